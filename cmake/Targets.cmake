@@ -1,0 +1,33 @@
+# One folder, one target.
+
+include(GoogleTest)
+
+# The folder <name> below the current one as the library korvane_<name>. Its headers are reached through a link that
+# only its users have on their include path, so including a folder that one does not link fails to compile.
+function(korvane_library name)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(includes ${PROJECT_BINARY_DIR}/layers/${name})
+  file(MAKE_DIRECTORY ${includes})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${name} ${includes}/${name} SYMBOLIC)
+  add_library(korvane_${name} STATIC ${sources})
+  target_include_directories(korvane_${name} PUBLIC ${includes})
+  target_link_libraries(korvane_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()
+
+# The folder <name> below the current one as the test program <name>_test, linked with the given libraries.
+function(korvane_test name)
+  file(GLOB sources CONFIGURE_DEPENDS ${name}/*.cpp)
+  add_executable(${name}_test ${sources})
+  target_link_libraries(${name}_test PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}_test TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
+
+# The file <name>_bench.cpp as a benchmark program. The target "benchmarks" builds them all.
+add_custom_target(benchmarks)
+function(korvane_benchmark name)
+  add_executable(${name}_bench EXCLUDE_FROM_ALL ${name}_bench.cpp)
+  target_link_libraries(${name}_bench PRIVATE ${ARGN} benchmark::benchmark_main)
+  add_dependencies(benchmarks ${name}_bench)
+endfunction()

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <cmath>
+
+#include "base/numbers.h"
+
+// Points and rectangles of the plane, y upward.
+namespace korvane {
+
+using Vec2 = glm::vec2;
+
+inline float Length(Vec2 v) {
+  return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+// The vector of length 1 along `v`, or zero when `v` has no direction.
+inline Vec2 Normalized(Vec2 v) {
+  const float length = Length(v);
+  return length > 1e-5f ? v / length : Vec2(0);
+}
+
+// The vector of length 1 at `degrees` counter-clockwise from the x axis.
+inline Vec2 Heading(float degrees) {
+  return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+}
+
+inline float AngleOf(Vec2 v) {
+  return Degrees(std::atan2(v.y, v.x));
+}
+
+inline Vec2 Lerp(Vec2 from, Vec2 to, float t) {
+  return from * (1 - t) + to * t;
+}
+
+struct Rect {
+  Vec2 min{0};
+  Vec2 max{0};
+
+  static Rect Centered(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }
+
+  Vec2 Size() const { return max - min; }
+  Vec2 Center() const { return (min + max) / 2.0f; }
+  bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  Rect Grown(float margin) const { return {min - margin, max + margin}; }
+  Rect Including(Vec2 p) const {
+    return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
+  }
+
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+}  // namespace korvane
