@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "play/context.h"
+
+namespace korvane {
+
+class BoardPlay;
+
+// The texts around the board, and their places on a screen of any height.
+class Hud : Context {
+ public:
+  Hud(const Context& context, BoardPlay& play) : Context(context), play(play) {}
+
+  // The score, the top line, the swipe line and the goal.
+  void RefreshHud();
+  void SetHint(std::string hint);
+  // Lays out the goal card, the clock, the hint and the log.
+  void PlaceLog();
+  // Lays them out again when the screen's height has changed.
+  void Step();
+
+ private:
+  BoardPlay& play;
+  float logHeight = 0;
+};
+
+}  // namespace korvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/grid.h"
+
+namespace korvane {
+
+struct PlayState;
+
+enum class Outcome { Won, TimeUp, DeadEnd, NoMoves };
+
+// What the rules make of a game between two turns.
+namespace Referee {
+
+bool SwipeAllowed(const PlayState& state, Direction direction);
+bool CanSwipe(const PlayState& state);
+bool GoalReached(const PlayState& state);
+// How a game whose player places the pieces is lost, if it is.
+std::optional<Outcome> Loss(const PlayState& state);
+std::string Hint(const PlayState& state);
+
+}  // namespace Referee
+
+}  // namespace korvane
