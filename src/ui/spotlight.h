@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/label.h"
+#include "engine/routine.h"
+
+// Darkens and blocks the whole screen but for a few framed windows. Rectangles are in the space of the canvas root.
+namespace korvane {
+
+// The thickness of a frame.
+inline constexpr float SpotLine = 9;
+
+// Builds the overlay in `container`, which covers the root, reusing the parts that an earlier call left there.
+void Spotlight(const Node& container, float darkness, const std::vector<Rect>& windows);
+// Alternates the frames between two colours, starting with `a`, and leaves them green.
+Routine BlinkFrames(Node container, Color a, Color b, float seconds);
+
+// The window for a node alone, for a node with all that is active below it, and for the text that a label shows.
+Rect RectOf(const Node& node, float margin);
+Rect Around(const Node& node, float margin);
+Rect AroundText(const Label& label, float margin);
+
+// Boxes that cover all of `screen` but the windows, and do not overlap.
+std::vector<Rect> ShadeBoxes(Rect screen, std::vector<Rect> windows);
+
+}  // namespace korvane
