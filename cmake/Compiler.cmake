@@ -13,6 +13,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 # Fused multiply-adds round differently, and levels and sounds must come out the same on every machine.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -ffp-contract=off)
 
+# Clang 19 blames every caller of std::stable_sort for a deprecated call inside libstdc++ 12.
+add_compile_options(-Wno-deprecated-declarations)
+
 option(KORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer, any report fatal" OFF)
 if(KORVANE_SANITIZE)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)

@@ -68,6 +68,7 @@ struct NodeData : std::enable_shared_from_this<NodeData> {
   std::shared_ptr<Control> control;
   bool interactable = true;
 
+  Vec2 SizeWithin(const Rect& parentRect) const { return size + (anchorMax - anchorMin) * parentRect.Size(); }
   Rect RectWithin(const Rect& parentRect) const;
   Affine ToParent(const Rect& parentRect) const;
   Rect ParentRect() const;

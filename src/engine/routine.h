@@ -1,8 +1,8 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
-#include <memory>
 #include <utility>
 
 namespace korvane {
@@ -17,6 +17,13 @@ struct Strand {
   std::coroutine_handle<> next;
   Waiting waiting = Waiting::Frame;
   double seconds = 0;
+  std::uint64_t pausedInFrame = 0;
+  bool stopped = false;
+
+  // Control passes from one routine of a strand to another only while the strand has not been stopped.
+  std::coroutine_handle<> GoOnWith(std::coroutine_handle<> routine) const {
+    return stopped ? std::noop_coroutine() : routine;
+  }
 };
 
 // A function that spreads its work over frames. Nothing runs until it is awaited or handed to Routines::Start.
@@ -27,7 +34,9 @@ class [[nodiscard]] Routine {
 
   struct promise_type {
     struct ReturnToCaller : std::suspend_always {
-      std::coroutine_handle<> await_suspend(Handle self) noexcept { return self.promise().caller; }
+      std::coroutine_handle<> await_suspend(Handle self) noexcept {
+        return self.promise().strand->GoOnWith(self.promise().caller);
+      }
     };
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -51,10 +60,10 @@ class [[nodiscard]] Routine {
   }
 
   bool await_ready() const { return !handle || handle.done(); }
-  Handle await_suspend(Handle caller) {
+  std::coroutine_handle<> await_suspend(Handle caller) {
     handle.promise().strand = caller.promise().strand;
     handle.promise().caller = caller;
-    return handle;
+    return caller.promise().strand->GoOnWith(handle);
   }
   void await_resume() const {}
 

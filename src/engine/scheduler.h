@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,7 +41,7 @@ class Scheduler {
 
   RoutineHandle Start(const Routines& owner, Routine routine);
   void StopAll(const Routines& owner);
-  void ResumeDue(bool endOfFrame);
+  void ResumeWhere(const std::function<bool(StartedRoutine&)>& isDue);
 
   const Clock& clock;
   std::vector<std::shared_ptr<StartedRoutine>> started;
