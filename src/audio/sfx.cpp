@@ -17,7 +17,7 @@ Sfx::Sfx(Mixer& mixer, Haptics& haptics, Preferences& preferences)
       haptics(haptics),
       preferences(preferences),
       setting(preferences, OnKey, VolumeKey, DefaultVolume),
-      vibrates(preferences.GetInt(HapticsKey, 1) == 1) {
+      vibrates(preferences.GetInt(HapticsKey).value_or(1) == 1) {
   for (int i = 0; i < SoundCount; ++i) clips[i] = std::make_shared<AudioClip>(Synthesise(static_cast<Sound>(i)));
 }
 

@@ -16,8 +16,8 @@ VolumeSetting::VolumeSetting(Preferences& preferences, const char* onKey, const 
     : preferences(preferences),
       onKey(onKey),
       volumeKey(volumeKey),
-      on(preferences.GetInt(onKey, 1) == 1),
-      volume(InRange(preferences.GetFloat(volumeKey, defaultVolume))) {}
+      on(preferences.GetInt(onKey).value_or(1) == 1),
+      volume(InRange(preferences.GetFloat(volumeKey).value_or(defaultVolume))) {}
 
 void VolumeSetting::Set(bool newOn, float newVolume) {
   on = newOn;
