@@ -88,7 +88,7 @@ void Mixer::Voice::Skip(std::int64_t now, std::int64_t count) {
 }
 
 void Mixer::PlayOneShot(SharedClip clip, float volume) {
-  if (onPlay) onPlay(*clip);
+  if (onPlay) onPlay(clip);
   const std::scoped_lock lock(mutex);
   // Finished voices go here, so that the thread that renders never frees memory.
   std::erase_if(oneShots, [](const Voice& voice) { return !voice.IsPlaying(); });
@@ -161,7 +161,7 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::Start(SharedClip clip, bool loop, std::int64_t start) {
-  if (clip && mixer.onPlay) mixer.onPlay(*clip);
+  if (clip && mixer.onPlay) mixer.onPlay(clip);
   const std::scoped_lock lock(mixer.mutex);
   voice.clip.swap(clip);  // the old clip is freed once the lock is released
   voice.loop = loop;

@@ -25,7 +25,7 @@ class Mixer {
   static constexpr int Rate = 44100;
 
   // Told of every clip that is started or scheduled, on the thread that asked for it.
-  std::function<void(const AudioClip&)> onPlay;
+  std::function<void(const SharedClip&)> onPlay;
 
   // Plays the clip once, over whatever is playing.
   void PlayOneShot(SharedClip clip, float volume);

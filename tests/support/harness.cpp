@@ -75,7 +75,7 @@ void Harness::RestartEngine() {
   engine = std::make_unique<Engine>(EngineSetup{ReferenceSize, setup.screenSize, setup.storePath, setup.systemLanguage,
                                                 setup.resources, ~setup.seed, utcSeconds},
                                     *graphics);
-  engine->mixer.onPlay = [this](const AudioClip& clip) { sounds.push_back(clip.name); };
+  engine->mixer.onPlay = [this](const SharedClip& clip) { sounds.push_back(clip->name); };
   engine->haptics.onPlay = [this](Vibration vibration) { vibrations.push_back(vibration); };
 }
 
