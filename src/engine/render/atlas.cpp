@@ -1,0 +1,136 @@
+#include "engine/render/atlas.h"
+
+#include <stb_rect_pack.h>
+
+#include "engine/font.h"
+#include "engine/render/filters.h"
+#include "engine/render/nine_slice.h"
+
+namespace korvane {
+namespace {
+
+// A smooth edge reads up to one texel beyond its picture, and the filter one more.
+constexpr int Gutter = 2;
+constexpr float LargestPicture = Atlas::Size / 2.0f;
+// Sprites are kept at sizes this far apart, close enough for a linear filter to bridge.
+constexpr float ReductionStep = std::numbers::sqrt2_v<float>;
+// Glyphs that differ by less than one step in size or shift share a picture.
+constexpr float SizeStepsPerPixel = 64;
+constexpr float ShiftSteps = 4;
+
+constexpr Pixel OpaqueWhite{255, 255, 255, 255};
+
+int ReducedLength(int length, float pixels) {
+  float reduced = std::min(static_cast<float>(length), LargestPicture);
+  while (reduced >= ReductionStep * std::max(pixels, 1.0f)) reduced /= ReductionStep;
+  return RoundToEven(reduced);
+}
+
+Bitmap ShapeOf(const Sprite& sprite, glm::ivec2 size, float border) {
+  if (!sprite) return {size.x, size.y, std::vector(size.x * size.y, OpaqueWhite)};
+  const Bitmap& picture = sprite->bitmap;
+  if (border <= 0) return Reduced(picture, size);
+
+  const Vec2 pictureSize(picture.width, picture.height);
+  const NineSlice slices(Vec2(size) * (sprite->border / border), pictureSize, static_cast<float>(sprite->border));
+  const auto source = [&](int axis, int texel) {
+    const float at = slices.PictureAt(axis, (texel + 0.5f) / size[axis]);
+    return static_cast<int>(std::min(at * pictureSize[axis], pictureSize[axis] - 1));
+  };
+  Bitmap shape{size.x, size.y};
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) shape.pixels.push_back(picture.At(source(0, x), source(1, y)));
+  }
+  return shape;
+}
+
+// With a clear pixel all around, so that its edge fades out when it is scaled or turned.
+Bitmap PictureOf(const GlyphBitmap& glyph) {
+  Bitmap picture{glyph.width + 2, glyph.height + 2};
+  picture.pixels.resize(picture.width * picture.height);
+  for (int row = 0; row < glyph.height; ++row) {
+    for (int x = 0; x < glyph.width; ++x) {
+      const std::uint8_t coverage = glyph.coverage[row * glyph.width + x];
+      picture.At(x + 1, glyph.height - row) = {coverage, coverage, coverage, coverage};
+    }
+  }
+  return picture;
+}
+
+}  // namespace
+
+class Atlas::Packer {
+ public:
+  Packer() { Clear(); }
+
+  void Clear() { stbrp_init_target(&context, Size, Size, skyline.data(), Size); }
+
+  std::optional<glm::ivec2> Place(const Bitmap& bitmap) {
+    stbrp_rect rect{.w = bitmap.width, .h = bitmap.height};
+    if (!stbrp_pack_rects(&context, &rect, 1)) return std::nullopt;
+    return glm::ivec2(rect.x, rect.y);
+  }
+
+ private:
+  stbrp_context context;
+  std::array<stbrp_node, Size> skyline;
+};
+
+std::size_t Atlas::KeyHash::operator()(const Key& key) const {
+  std::size_t hash = std::hash<const void*>()(key.source);
+  for (const int part : key.variant) hash = hash * 1000003 + part;
+  return hash;
+}
+
+Atlas::Atlas(DrawList& list) : list(list), packer(std::make_unique<Packer>()) {}
+
+Atlas::~Atlas() = default;
+
+Region Atlas::ForSprite(const Sprite& sprite, Vec2 pixels) {
+  glm::ivec2 size(1);
+  if (sprite) size = {ReducedLength(sprite->bitmap.width, pixels.x), ReducedLength(sprite->bitmap.height, pixels.y)};
+  const Key key{Kind::Image, sprite.get(), {size.x, size.y}};
+  if (const Region* region = Find(key)) return *region;
+  return Add(key, sprite ? Reduced(Premultiplied(sprite->bitmap), size) : Bitmap{1, 1, {OpaqueWhite}}, sprite);
+}
+
+Region Atlas::ForShadow(const Sprite& sprite, glm::ivec2 size, std::optional<float> texelsPerUnit) {
+  const int border = sprite && texelsPerUnit ? RoundToEven(sprite->border * *texelsPerUnit) : 0;
+  const Key key{Kind::Shadow, sprite.get(), {size.x, size.y, border}};
+  if (const Region* region = Find(key)) return *region;
+  return Add(key, BlurredSilhouette(ShapeOf(sprite, size, static_cast<float>(border)), ShadowSpread), sprite);
+}
+
+Region Atlas::ForGlyph(const Font& font, char32_t character, float pixelSize, float shift) {
+  const int sizeStep = RoundToEven(pixelSize * SizeStepsPerPixel);
+  const int shiftStep = RoundToEven(shift * ShiftSteps);
+  const Key key{Kind::Glyph, &font, {static_cast<int>(character), sizeStep, shiftStep}};
+  if (const Region* region = Find(key)) return *region;
+  const GlyphBitmap glyph = font.Rasterize(character, sizeStep / SizeStepsPerPixel, shiftStep / ShiftSteps);
+  return Add(key, PictureOf(glyph), nullptr, Vec2(glyph.left, glyph.top - glyph.height) - 1.0f);
+}
+
+const Region* Atlas::Find(const Key& key) const {
+  const auto found = entries.find(key);
+  return found == entries.end() ? nullptr : &found->second.region;
+}
+
+Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing) {
+  Bitmap padded = Extruded(bitmap, Gutter);
+  std::optional<glm::ivec2> origin = packer->Place(padded);
+  if (!origin) {
+    list.EndBatch();
+    entries.clear();
+    packer->Clear();
+    origin = packer->Place(padded).value();
+  }
+  list.Add(Patch{*origin, std::move(padded)});
+
+  const Vec2 corner(*origin + Gutter);
+  const Vec2 size(bitmap.width, bitmap.height);
+  const Region region{{corner / Vec2(Size), (corner + size) / Vec2(Size)}, size, bearing};
+  entries.emplace(key, Entry{region, sprite});
+  return region;
+}
+
+}  // namespace korvane

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/draw_list.h"
+
+namespace korvane {
+
+class Font;
+
+// A picture's place in a texture.
+struct Region {
+  Rect uv;
+  // In texels.
+  Vec2 size{1};
+  // For a glyph, from the pen to its bottom-left corner.
+  Vec2 bearing{0};
+};
+
+// Keeps sprites, shadows and glyphs in one texture, each at the size at which it is needed. It holds no pixels: what
+// it packs goes to the draw list as patches. When it is full it starts again, so a region must be drawn before the
+// next one is asked for.
+class Atlas {
+ public:
+  static constexpr int Size = 2048;
+  // The texels by which a shadow reaches beyond its shape.
+  static constexpr int ShadowSpread = 8;
+
+  explicit Atlas(DrawList& list);
+  ~Atlas();
+
+  // The sprite, reduced so that it does not shimmer when it is drawn about `pixels` large. No sprite is plain white.
+  Region ForSprite(const Sprite& sprite, Vec2 pixels);
+  // The blurred shape of the sprite drawn `size` texels large, nine-sliced unless `texelsPerUnit` is none.
+  Region ForShadow(const Sprite& sprite, glm::ivec2 size, std::optional<float> texelsPerUnit);
+  // `shift` is the pen's distance from the pixel grid, in 0..1.
+  Region ForGlyph(const Font& font, char32_t character, float pixelSize, float shift);
+
+ private:
+  enum class Kind { Image, Shadow, Glyph };
+
+  struct Key {
+    Kind kind;
+    const void* source;
+    std::array<int, 3> variant;
+
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
+  struct Entry {
+    Region region;
+    // Keeps the key's address from coming to mean another sprite.
+    Sprite sprite;
+  };
+  class Packer;
+
+  const Region* Find(const Key& key) const;
+  Region Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing = Vec2(0));
+
+  DrawList& list;
+  std::unique_ptr<Packer> packer;
+  std::unordered_map<Key, Entry, KeyHash> entries;
+};
+
+}  // namespace korvane

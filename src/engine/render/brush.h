@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/affine.h"
+#include "engine/render/atlas.h"
+#include "engine/render/nine_slice.h"
+
+namespace korvane {
+
+enum class Edges {
+  // A pixel is drawn whole or not at all.
+  Hard,
+  // A pixel is drawn as far as it is covered.
+  Smooth,
+};
+
+// Puts pictures on rectangles of one local space, as quads of a draw list. The space must not be flat.
+class Brush {
+ public:
+  Brush(DrawList& list, const Affine& toWorld, Edges edges, Texture texture = nullptr);
+
+  // The colour is premultiplied.
+  void Fill(const Rect& rect, const Region& region, Pixel color) const;
+  void FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color) const;
+
+ private:
+  // Where a rectangle is cut. Its x describes an upright line and its y a level one.
+  struct Cut {
+    Vec2 local;
+    Vec2 uv;
+    Vec2 insideMin;
+    Vec2 insideMax;
+  };
+
+  // `margin` moves the cut by that many pixels, to make room for a smooth edge.
+  Cut CutAt(const Rect& rect, const Region& region, Vec2 ofRect, Vec2 ofPicture, float margin) const;
+  void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color) const;
+
+  DrawList& list;
+  Affine toWorld;
+  Edges edges;
+  Texture texture;
+  // Measured square to the sides, which in a sheared space is not along the axes.
+  Vec2 pixelsPerUnit;
+};
+
+}  // namespace korvane

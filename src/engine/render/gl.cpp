@@ -1,0 +1,104 @@
+#include "engine/render/gl.h"
+
+#include <fmt/format.h>
+
+#include "engine/desktop/window.h"
+#include "engine/graphics.h"
+
+namespace korvane {
+namespace {
+
+void AttachShader(GLuint program, GLenum stage, const char* source) {
+  const char* lines[] = {"#version 300 es\nprecision highp float;\n", source};
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, std::size(lines), lines, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+}  // namespace
+
+void CheckGl(std::string_view doing) {
+  if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+    throw GraphicsError(fmt::format("OpenGL error {:#x} while {}", error, doing));
+  }
+}
+
+GLuint LinkProgram(const char* vertexSource, const char* fragmentSource) {
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, vertexSource);
+  AttachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+  glLinkProgram(program);
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    char log[256] = "";
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    const std::string_view reason = log;
+    throw GraphicsError(fmt::format("a shader was refused: {}", reason.substr(0, reason.find('\n'))));
+  }
+  return program;
+}
+
+void NewVertexArray(GLuint& array, GLuint& buffer) {
+  glGenVertexArrays(1, &array);
+  glBindVertexArray(array);
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+}
+
+void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, components, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+}
+
+GlTexture::GlTexture(std::shared_ptr<const Window> window, glm::ivec2 size)
+    : TextureData(size.x, size.y), window(std::move(window)) {
+  this->window->MakeCurrent();
+  glGenTextures(1, &name);
+  Bind();
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GlTexture::~GlTexture() {
+  window->MakeCurrent();
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteRenderbuffers(1, &depth);
+  glDeleteTextures(1, &name);
+}
+
+GlTexture& GlTexture::Of(const Texture& texture) {
+  if (!texture) throw GraphicsError("there is no texture");
+  return static_cast<GlTexture&>(*texture);
+}
+
+void GlTexture::Write(glm::ivec2 origin, const Bitmap& premultiplied) const {
+  Bind();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, premultiplied.width, premultiplied.height, GL_RGBA,
+                  GL_UNSIGNED_BYTE, premultiplied.pixels.data());
+}
+
+GLuint GlTexture::Framebuffer() {
+  if (framebuffer) return framebuffer;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  return framebuffer;
+}
+
+GLuint GlTexture::FramebufferWithDepth() {
+  if (depth) return framebuffer;
+  glGenRenderbuffers(1, &depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  return framebuffer;
+}
+
+}  // namespace korvane

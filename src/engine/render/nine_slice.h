@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "base/geometry.h"
+
+namespace korvane {
+
+// Where a rectangle and its picture are cut so that the picture's border keeps its size and only its middle stretches.
+struct NineSlice {
+  // The four cuts on each axis, as fractions of the rectangle and of the picture.
+  std::array<Vec2, 4> rectCuts;
+  std::array<Vec2, 4> pictureCuts;
+  // Units per pixel of the border: below 1 where the rectangle is too small for it.
+  float borderScale = 1;
+
+  NineSlice(Vec2 rectSize, Vec2 pictureSize, float border)
+      : borderScale(std::min(1.0f, std::min(rectSize.x, rectSize.y) / (2 * border))) {
+    rectCuts = Cuts(border * borderScale / rectSize);
+    pictureCuts = Cuts(border / pictureSize);
+  }
+
+  // The fraction of the picture that shows at a fraction of the rectangle, along axis 0 or 1.
+  float PictureAt(int axis, float at) const {
+    const int slice = at < rectCuts[1][axis] ? 0 : at < rectCuts[2][axis] ? 1 : 2;
+    const float t = (at - rectCuts[slice][axis]) / (rectCuts[slice + 1][axis] - rectCuts[slice][axis]);
+    return Lerp(pictureCuts[slice][axis], pictureCuts[slice + 1][axis], t);
+  }
+
+ private:
+  static std::array<Vec2, 4> Cuts(Vec2 border) { return {Vec2(0), border, 1.0f - border, Vec2(1)}; }
+};
+
+}  // namespace korvane

@@ -1,0 +1,104 @@
+#include "engine/render/renderer.h"
+
+#include "engine/desktop/window.h"
+#include "engine/render/filters.h"
+#include "engine/render/quad_pass.h"
+#include "engine/render/solid_pass.h"
+#include "engine/scene.h"
+
+namespace korvane {
+namespace {
+
+constexpr GLuint ScreenFramebuffer = 0;
+
+void BeginPicture(GLuint framebuffer, glm::ivec2 size, Color background) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
+  glClearColor(background.r, background.g, background.b, background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Blit(GLuint from, glm::ivec2 size, GlTexture& to) {
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.Framebuffer());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  CheckGl("copying a picture");
+}
+
+}  // namespace
+
+Renderer::Renderer(std::shared_ptr<const Window> window)
+    : window(std::move(window)), quadPass(std::make_unique<QuadPass>(this->window)) {
+  CheckGl("starting");
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const Scene& scene) {
+  window->MakeCurrent();
+  frameSize = scene.ScreenSize();
+  BeginPicture(ScreenFramebuffer, frameSize, scene.clearColor.WithAlpha(1));
+  quadPass->Draw(painter.Paint(scene), frameSize);
+}
+
+void Renderer::Show() {
+  window->Show();
+}
+
+Texture Renderer::NewTexture(const Bitmap& bitmap) {
+  Texture texture = NewRenderTexture(bitmap.width, bitmap.height);
+  GlTexture::Of(texture).Write({0, 0}, Premultiplied(bitmap));
+  CheckGl("filling a texture");
+  return texture;
+}
+
+Texture Renderer::NewRenderTexture(int width, int height) {
+  Texture texture = std::make_shared<GlTexture>(window, glm::ivec2(width, height));
+  CheckGl("making a texture");
+  return texture;
+}
+
+Texture Renderer::CaptureScreen() {
+  Texture capture = NewRenderTexture(frameSize.x, frameSize.y);
+  Blit(ScreenFramebuffer, frameSize, GlTexture::Of(capture));
+  capture->opaque = true;
+  return capture;
+}
+
+void Renderer::Copy(const Texture& from, const Texture& to) {
+  window->MakeCurrent();
+  GlTexture& source = GlTexture::Of(from);
+  Blit(source.Framebuffer(), source.Size(), GlTexture::Of(to));
+  to->opaque = from->opaque;
+}
+
+void Renderer::Render(const Scene3D& scene, const Texture& target) {
+  Render(scene.Flatten(), scene.camera, target);
+}
+
+void Renderer::Render(std::span<const Solid> solids, const Camera& camera, const Texture& target) {
+  window->MakeCurrent();
+  if (!solidPass) solidPass = std::make_unique<SolidPass>(window);
+  GlTexture& picture = GlTexture::Of(target);
+  BeginPicture(picture.FramebufferWithDepth(), picture.Size(), Transparent);
+  solidPass->Draw(solids, camera.WorldToClip(picture.Size()));
+  picture.opaque = false;
+  CheckGl("drawing a 3D scene");
+}
+
+Bitmap Renderer::Read(const Texture& texture) {
+  window->MakeCurrent();
+  GlTexture& source = GlTexture::Of(texture);
+  Bitmap bitmap{source.width, source.height, std::vector<Pixel>(source.width * source.height)};
+  glBindFramebuffer(GL_FRAMEBUFFER, source.Framebuffer());
+  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  CheckGl("reading a texture");
+  return Straightened(std::move(bitmap));
+}
+
+void Renderer::Finish() {
+  window->MakeCurrent();
+  glFinish();
+}
+
+}  // namespace korvane
