@@ -15,6 +15,10 @@ struct Affine {
   // `inner` first, then this.
   Affine operator*(const Affine& inner) const { return {Turn(inner.xAxis), Turn(inner.yAxis), (*this)(inner.origin)}; }
 
+  float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+  // Neither turned nor sheared.
+  bool IsUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
+
   // A space scaled to nothing has no inverse; every point then goes to its origin.
   bool IsFlat() const { return Determinant() == 0; }
   Vec2 Back(Vec2 point) const {
@@ -22,9 +26,6 @@ struct Affine {
     const Vec2 d = point - origin;
     return Vec2(d.x * yAxis.y - d.y * yAxis.x, d.y * xAxis.x - d.x * xAxis.y) / Determinant();
   }
-
- private:
-  float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
 };
 
 }  // namespace korvane

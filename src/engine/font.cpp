@@ -51,8 +51,10 @@ float Font::Kerning(char32_t left, char32_t right) const {
   return face->Ems(kerning.x);
 }
 
-GlyphBitmap Font::Rasterize(char32_t character, float pixelSize) const {
+GlyphBitmap Font::Rasterize(char32_t character, float pixelSize, float shift) const {
   constexpr int Subpixels = 64;
+  FT_Vector offset{std::lround(shift * Subpixels), 0};
+  FT_Set_Transform(face->face, nullptr, &offset);
   if (FT_Set_Char_Size(face->face, 0, std::lround(pixelSize * Subpixels), 0, 0) != 0 ||
       FT_Load_Char(face->face, character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) {
     return {};

@@ -29,7 +29,8 @@ class Font {
   float LineHeight() const;
   float Advance(char32_t character) const;
   float Kerning(char32_t left, char32_t right) const;
-  GlyphBitmap Rasterize(char32_t character, float pixelSize) const;
+  // `shift` moves the character to the right by a fraction of a pixel.
+  GlyphBitmap Rasterize(char32_t character, float pixelSize, float shift = 0) const;
 
  private:
   struct Face;

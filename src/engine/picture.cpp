@@ -28,6 +28,11 @@ Pixel Pixel::Of(Color color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+Sprite MakeSprite(Bitmap bitmap, int border) {
+  const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+  return std::make_shared<const SpriteData>(SpriteData{std::move(bitmap), border, opaque});
+}
+
 Bitmap DecodePng(std::string_view bytes) {
   Bitmap bitmap;
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(

@@ -54,12 +54,11 @@ struct SpriteData {
   Bitmap bitmap;
   // The width of the nine-slice border on every side, in pixels.
   int border = 0;
+  bool opaque = false;
 };
 using Sprite = std::shared_ptr<const SpriteData>;
 
-inline Sprite MakeSprite(Bitmap bitmap, int border = 0) {
-  return std::make_shared<const SpriteData>(SpriteData{std::move(bitmap), border});
-}
+Sprite MakeSprite(Bitmap bitmap, int border = 0);
 
 // A picture on the graphics device, made by Graphics and released with its last reference.
 struct TextureData {
@@ -68,6 +67,8 @@ struct TextureData {
 
   const int width;
   const int height;
+  // Known to hide what it is drawn over, as a capture of the screen does.
+  bool opaque = false;
 };
 using Texture = std::shared_ptr<TextureData>;
 

@@ -16,6 +16,15 @@ void Collect(NodeData& node, const Placed& parent, std::vector<Placed>& into) {
   for (const auto& child : node.children) Collect(*child, placed, into);
 }
 
+bool HidesTheScreen(const Placed& item, Vec2 screen) {
+  constexpr float RoundingSlack = 0.25f;
+  const Graphic& graphic = *item.node->graphic;
+  const bool seeThrough = graphic.texture ? !graphic.texture->opaque : graphic.sprite && !graphic.sprite->opaque;
+  if (graphic.text || seeThrough || item.opacity * graphic.color.a < 1 || !item.toWorld.IsUpright()) return false;
+  const Rect covered = Rect{item.toWorld(item.rect.min), item.toWorld(item.rect.max)}.Grown(RoundingSlack);
+  return covered.Contains(Vec2(0)) && covered.Contains(screen);
+}
+
 int CountFrom(const NodeData& node) {
   int count = 1;
   for (const auto& child : node.children) count += CountFrom(*child);
@@ -48,6 +57,13 @@ const std::vector<Placed>& Scene::Flatten() const {
   if (!std::ranges::is_sorted(placed, {}, &Placed::sortingOrder))
     std::ranges::stable_sort(placed, {}, &Placed::sortingOrder);
   return placed;
+}
+
+std::span<const Placed> Scene::Visible() const {
+  const std::span all = Flatten();
+  std::size_t first = all.size();
+  while (first > 0 && !HidesTheScreen(all[--first], screenSize)) continue;
+  return all.subspan(first);
 }
 
 Node Scene::HitTest(Vec2 world) const {

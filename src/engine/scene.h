@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <span>
 #include <vector>
 
 #include "engine/affine.h"
@@ -39,6 +40,8 @@ class Scene {
 
   // Everything to draw, from the back to the front. It holds until the tree changes or this is called again.
   const std::vector<Placed>& Flatten() const;
+  // The same, without what lies under an opaque full-screen panel.
+  std::span<const Placed> Visible() const;
   // The topmost pointer target at a world point, whatever its opacity.
   Node HitTest(Vec2 world) const;
   int NodeCount() const;

@@ -11,6 +11,7 @@
 #include "base/strings.h"
 #include "engine/node_data.h"
 #include "support/blank_graphics.h"
+#include "support/deferred_graphics.h"
 
 namespace korvane {
 namespace {
@@ -32,18 +33,10 @@ std::string AsRead(const TextData& text) {
   return WithPlainSpaces(Utf8::Encode(characters));
 }
 
-bool HidesTheScreen(const Placed& item, Vec2 screen) {
-  const Graphic& graphic = *item.node->graphic;
-  if (graphic.text || graphic.texture || item.opacity * graphic.color.a < 1) return false;
-  const Rect covered = Rect{item.toWorld(item.rect.min), item.toWorld(item.rect.max)}.Grown(1);
-  return covered.Contains(Vec2(0)) && covered.Contains(screen);
-}
-
 std::vector<SeenText> TextsOn(const Scene& scene) {
   std::vector<SeenText> seen;
-  for (const Placed& item : scene.Flatten()) {
+  for (const Placed& item : scene.Visible()) {
     const Graphic& graphic = *item.node->graphic;
-    if (HidesTheScreen(item, scene.ScreenSize())) seen.clear();
     if (graphic.text && !graphic.text->text.empty() && item.opacity * graphic.color.a > 0) {
       seen.push_back({Label(Node(item.node->shared_from_this())), AsRead(*graphic.text)});
     }
@@ -61,9 +54,14 @@ void Collect(const Node& node, std::string_view name, std::vector<Node>& into) {
   for (const Node& child : node.Children()) Collect(child, name, into);
 }
 
+std::unique_ptr<Graphics> NewGraphics(const HarnessSetup& setup) {
+  if (setup.pictures) return std::make_unique<DeferredGraphics>(setup.screenSize);
+  return std::make_unique<BlankGraphics>();
+}
+
 }  // namespace
 
-Harness::Harness(HarnessSetup setup) : setup(std::move(setup)), graphics(std::make_unique<BlankGraphics>()) {
+Harness::Harness(HarnessSetup setup) : setup(std::move(setup)), graphics(NewGraphics(this->setup)) {
   RestartEngine();
 }
 

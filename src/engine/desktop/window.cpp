@@ -65,8 +65,11 @@ std::shared_ptr<Window> Window::OpenOffscreen(glm::ivec2 pixels) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Nothing will read the quit event into which SDL turns a signal.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  const bool first = !SDL_WasInit(SDL_INIT_VIDEO);
   std::shared_ptr<Window> opened(new Window);
   opened->Create("", pixels);
+  // Such windows come and go, and a driver that is unloaded in between is slow to return and leaks its tables.
+  if (first) Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0, "no driver");
   return opened;
 }
 

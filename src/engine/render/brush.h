@@ -31,8 +31,9 @@ class Brush {
     Vec2 insideMax;
   };
 
-  // `margin` moves the cut by that many pixels, to make room for a smooth edge.
-  Cut CutAt(const Rect& rect, const Region& region, Vec2 ofRect, Vec2 ofPicture, float margin) const;
+  Cut CutAt(const Rect& rect, const Region& region, Vec2 ofRect, Vec2 ofPicture) const;
+  // Moves the cuts at two opposite corners outward, to make room for a smooth edge.
+  void Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits) const;
   void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color) const;
 
   DrawList& list;

@@ -11,12 +11,13 @@ struct NineSlice {
   // The four cuts on each axis, as fractions of the rectangle and of the picture.
   std::array<Vec2, 4> rectCuts;
   std::array<Vec2, 4> pictureCuts;
-  // Units per pixel of the border: below 1 where the rectangle is too small for it.
-  float borderScale = 1;
+  // The picture's size at the scale of its border: a unit a pixel, or less where the rectangle is too small for that.
+  Vec2 pictureUnits;
 
-  NineSlice(Vec2 rectSize, Vec2 pictureSize, float border)
-      : borderScale(std::min(1.0f, std::min(rectSize.x, rectSize.y) / (2 * border))) {
-    rectCuts = Cuts(border * borderScale / rectSize);
+  NineSlice(Vec2 rectSize, Vec2 pictureSize, float border) {
+    const float scale = std::min(1.0f, std::min(rectSize.x, rectSize.y) / (2 * border));
+    pictureUnits = pictureSize * scale;
+    rectCuts = Cuts(border * scale / rectSize);
     pictureCuts = Cuts(border / pictureSize);
   }
 

@@ -24,10 +24,6 @@ Vec2 Snapped(Vec2 world) {
   return glm::floor(world + (1 - RoundingPoint));
 }
 
-bool IsUpright(const Affine& toWorld) {
-  return toWorld.xAxis.y == 0 && toWorld.yAxis.x == 0;
-}
-
 Vec2 ScaleOf(const Affine& toWorld) {
   return {Length(toWorld.xAxis), Length(toWorld.yAxis)};
 }
@@ -102,7 +98,7 @@ class GraphicPainter {
     if (IsSliced() && !graphic.texture) {
       const Vec2 pictureSize(graphic.sprite->bitmap.width, graphic.sprite->bitmap.height);
       const NineSlice slices(rect.Size(), pictureSize, static_cast<float>(graphic.sprite->border));
-      const Region region = atlas.ForSprite(graphic.sprite, pictureSize * slices.borderScale * scale);
+      const Region region = atlas.ForSprite(graphic.sprite, slices.pictureUnits * scale);
       Brush(list, placed.toWorld, Edges::Smooth).FillSliced(rect, region, slices, color);
       return;
     }
@@ -123,7 +119,7 @@ class GraphicPainter {
   bool MayTile(Vec2 pixels) const {
     const bool isBox = !graphic.sprite || graphic.sprite->opaque;
     const bool isLine = std::min(pixels.x, pixels.y) < Hairline && graphic.color.a >= 1;
-    return isBox && !isLine && IsUpright(placed.toWorld);
+    return isBox && !isLine && placed.toWorld.IsUpright();
   }
 
   void PaintText(const Layer& layer) const {
@@ -147,14 +143,14 @@ class GraphicPainter {
 
   bool IsAtRest() const {
     const Vec2 error = glm::abs(Vec2(placed.toWorld.xAxis.x, placed.toWorld.yAxis.y) / scene.ScaleFactor() - 1.0f);
-    return IsUpright(placed.toWorld) && std::max(error.x, error.y) < RestingScaleTolerance;
+    return placed.toWorld.IsUpright() && std::max(error.x, error.y) < RestingScaleTolerance;
   }
 
   // Texel for pixel, on a baseline between two rows of pixels.
   void PaintSharpGlyph(const PlacedGlyph& glyph, Vec2 pen, Pixel color) const {
     const Vec2 world = placed.toWorld(pen);
-    const Region region =
-        atlas.ForGlyph(scene.GetFont(), glyph.styled.character, glyph.fontSize * scene.ScaleFactor(), Fraction(world.x));
+    const Region region = atlas.ForGlyph(scene.GetFont(), glyph.styled.character, glyph.fontSize * scene.ScaleFactor(),
+                                         Fraction(world.x));
     const Vec2 corner = Vec2(std::floor(world.x), Snapped(world).y) + region.bearing;
     Brush(list, Affine(), Edges::Hard).Fill({corner, corner + region.size}, region, color);
   }

@@ -1,0 +1,263 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/painter.h"
+#include "engine/scene3d.h"
+#include "support/harness.h"
+
+namespace korvane {
+namespace {
+
+constexpr Color PureRed{1, 0, 0};
+constexpr Color PureGreen{0, 1, 0};
+constexpr Color PureBlue{0, 0, 1};
+
+MATCHER_P(Is, color, "") {
+  const Pixel wanted = Pixel::Of(color);
+  const auto near = [](int x, int y) { return std::abs(x - y) <= 3; };
+  return near(arg.r, wanted.r) && near(arg.g, wanted.g) && near(arg.b, wanted.b) && near(arg.a, wanted.a);
+}
+
+// The red of all pixels, in whole pixels.
+float Ink(const Bitmap& picture) {
+  float ink = 0;
+  for (const Pixel pixel : picture.pixels) ink += pixel.r / 255.0f;
+  return ink;
+}
+
+int PartlyRedPixels(const Bitmap& picture) {
+  return std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 10 && pixel.r < 245; });
+}
+
+// Red, green and blue in the bottom-left, bottom-right and top-left quarter, and white in the last.
+Bitmap Quarters() {
+  constexpr Color Colors[2][2] = {{PureRed, PureGreen}, {PureBlue, White}};
+  return Bitmap::Painted(32, 32, [&](int x, int y) { return Colors[y / 16][x / 16]; });
+}
+
+// A black screen of 200 by 200 pixels, with a layer on it that measures in those pixels.
+class Drawing : public testing::Test, protected Harness {
+ protected:
+  Drawing() : Harness({.screenSize = {200, 200}, .pictures = true}) {
+    layer.Anchor(BottomLeft, {0, 0}).SetSize({0, 0}).SetScale(1 / GetEngine().scene.ScaleFactor());
+  }
+
+  Node Box(Vec2 min, Vec2 max, Color color, Sprite sprite = nullptr) const {
+    return layer.NewChild("Box").SetImage(std::move(sprite), color).SetPosition((min + max) / 2.0f).SetSize(max - min);
+  }
+
+  Graphics& graphics = GetEngine().graphics;
+  Node layer = Root().NewChild("Layer");
+};
+
+TEST_F(Drawing, StacksInTreeOrderUnlessSortedAndMultipliesOpacities) {
+  Box({0, 0}, {20, 20}, PureBlue).SetSortingOrder(1);
+  Box({0, 0}, {60, 60}, PureRed);
+  Box({0, 0}, {40, 40}, PureGreen);
+  Box({0, 0}, {200, 200}, White).SetActive(false);
+  const Node group = Box({100, 100}, {200, 200}, White).SetEnabled(false).SetOpacity(0.5f);
+  group.NewChild("Faint").SetImage(nullptr, White.WithAlpha(0.5f)).SetOpacity(0.8f);
+
+  const Bitmap picture = Picture();
+  EXPECT_THAT(picture.At(10, 10), Is(PureBlue));
+  EXPECT_THAT(picture.At(30, 30), Is(PureGreen));
+  EXPECT_THAT(picture.At(50, 50), Is(PureRed));
+  EXPECT_THAT(picture.At(80, 80), Is(Black));
+  EXPECT_THAT(picture.At(150, 150), Is(Color::Grey(0.2f)));
+}
+
+TEST_F(Drawing, NineSliceKeepsItsBorderAndShrinksItWhenThereIsNoRoom) {
+  const auto paint = [](int x, int y) { return std::min({x, y, 29 - x, 29 - y}) < 10 ? PureRed : PureGreen; };
+  const Sprite framed = MakeSprite(Bitmap::Painted(30, 30, paint), 10);
+  Box({0, 0}, {200, 100}, White, framed).SetSliced();
+  Box({0, 150}, {200, 160}, White, framed).SetSliced();
+
+  const Bitmap picture = Picture();
+  for (const int x : {0, 9, 190, 199}) EXPECT_THAT(picture.At(x, 50), Is(PureRed)) << x;
+  for (const int y : {0, 9, 90, 99}) EXPECT_THAT(picture.At(100, y), Is(PureRed)) << y;
+  EXPECT_THAT(picture.At(20, 15), Is(PureGreen));
+  for (const int y : {150, 159}) EXPECT_THAT(picture.At(100, y), Is(PureRed)) << y;
+  for (const int y : {100, 149, 160}) EXPECT_THAT(picture.At(100, y), Is(Black)) << y;
+}
+
+TEST_F(Drawing, GlowsAddLightAndShadowsTakeItAndBothFadeOutWithinTheirSize) {
+  const Color ground = Color::Grey(0.4f);
+  Box({0, 0}, {200, 200}, ground);
+  Box({0, 0}, {60, 80}, White).SetShadow({PureRed, 20, {0, 0}, true});
+  Box({0, 120}, {60, 200}, White).SetShadow({Black, 20, {50, 0}});
+
+  const Bitmap picture = Picture();
+  for (int x = 60; x < 78; ++x) {
+    const int step = picture.At(x, 40).r - picture.At(x + 1, 40).r;
+    EXPECT_TRUE(step >= 0 && step < 16) << x;
+    EXPECT_EQ(picture.At(x, 40).g, Pixel::Of(ground).g) << x;
+  }
+  EXPECT_GT(picture.At(60, 40).r, 210);
+  EXPECT_THAT(picture.At(80, 40), Is(ground));
+  EXPECT_THAT(picture.At(30, 160), Is(White));
+  EXPECT_THAT(picture.At(80, 160), Is(Black));
+  EXPECT_THAT(picture.At(130, 160), Is(ground));
+  EXPECT_EQ(Painter().Paint(GetEngine().scene).batches.size(), 1);
+}
+
+TEST_F(Drawing, TranslucentBoxesSideBySideLeaveNoSeam) {
+  const float cuts[] = {0, 20.5f, 47.3f, 47.6f, 100.5f, 133.77f, 200};
+  for (int y = 1; y < std::ssize(cuts); ++y) {
+    for (int x = 1; x < std::ssize(cuts); ++x) {
+      Box({cuts[x - 1], cuts[y - 1]}, {cuts[x], cuts[y]}, White.WithAlpha(0.5f));
+    }
+  }
+  const std::vector<Pixel> pixels = Picture().pixels;
+  EXPECT_THAT(pixels[0], Is(Color::Grey(0.5f)));
+  EXPECT_EQ(std::ranges::count(pixels, pixels[0]), std::ssize(pixels));
+}
+
+TEST_F(Drawing, TurnedBoxesAndHairlinesHaveSmoothEdgesAndTheirTrueArea) {
+  const Node turned = Box({50, 80}, {150, 120}, White).SetRotation(20);
+  EXPECT_NEAR(Ink(Picture()), 100 * 40, 10);
+  EXPECT_GT(PartlyRedPixels(Picture()), 200);
+
+  turned.Destroy();
+  Box({50, 80.1f}, {150, 80.4f}, White);
+  EXPECT_NEAR(Ink(Picture()), 100 * 0.3f, 1);
+}
+
+TEST_F(Drawing, ASmallCopyOfAFineSpriteNeitherShimmersNorBleeds) {
+  const auto stripes = [](int x, int) { return x % 2 ? PureRed : Transparent; };
+  Box({100, 100}, {200, 200}, White, MakeSprite(Quarters()));
+  const Node small = Box({0, 0}, {13, 13}, White, MakeSprite(Bitmap::Painted(128, 128, stripes)));
+  for (const float x : {20.0f, 20.3f, 20.55f}) {
+    small.SetPosition({x, 20});
+    const Bitmap picture = Picture();
+    for (int column = 15; column < 26; ++column) EXPECT_NEAR(picture.At(column, 20).r, 128, 16) << x;
+    for (int column = 0; column < 40; ++column) EXPECT_EQ(picture.At(column, 20).g + picture.At(column, 20).b, 0);
+    EXPECT_THAT(picture.At(199, 100), Is(PureGreen));
+  }
+}
+
+TEST_F(Drawing, AFrameWithMoreSpritesThanTheAtlasHoldsComesOutRight) {
+  constexpr Color Colors[] = {PureRed, PureGreen, PureBlue, White, PureGreen};
+  constexpr int Side = Atlas::Size / 3;
+  for (int i = 0; i < std::ssize(Colors); ++i) {
+    const Sprite sprite = MakeSprite({Side, Side, std::vector(Side * Side, Pixel::Of(Colors[i]))});
+    Box({10 + 20 * i, 0}, {10 + 20 * i + Side, Side}, White, sprite);
+  }
+  const Bitmap picture = Picture();
+  for (int i = 0; i < std::ssize(Colors); ++i) EXPECT_THAT(picture.At(20 + 20 * i, 100), Is(Colors[i])) << i;
+}
+
+TEST_F(Drawing, TextIsUprightSharpColouredAndOutlined) {
+  const Label label = Label::New("Text", Root(), 1000, White);
+  label.SetText("L");
+  const Bitmap resting = Picture();
+  EXPECT_THAT(resting.At(85, 125), Is(White));
+  EXPECT_THAT(resting.At(120, 74), Is(White));
+  EXPECT_THAT(resting.At(120, 125), Is(Black));
+  // Its perimeter is some 215 pixels, and no edge is wider than one.
+  EXPECT_LT(PartlyRedPixels(resting), 215);
+
+  label.SetScale(1.3f).SetRotation(30);
+  EXPECT_NEAR(Ink(Picture()) / Ink(resting), 1.3f * 1.3f, 0.03f);
+
+  label.SetText("<color=#00FF00>L</color>").SetScale(1).SetRotation(0).SetOutline({PureBlue, {50, -50}});
+  const Bitmap outlined = Picture();
+  EXPECT_THAT(outlined.At(85, 125), Is(PureGreen));
+  EXPECT_THAT(outlined.At(76, 125), Is(PureBlue));
+}
+
+TEST_F(Drawing, SkipsWhatIsOffScreenOrUnderAnOpaquePanel) {
+  const auto quads = [this] { return Painter().Paint(GetEngine().scene).quads.size(); };
+  Box({0, 0}, {10, 10}, White);
+  Box({-30, 0}, {-10, 10}, White);
+  const Node panel = Root().NewChild("Panel").Stretch().SetImage(MakeSprite(Quarters()), White);
+  EXPECT_EQ(quads(), 1);
+  panel.SetOpacity(0.99f);
+  EXPECT_EQ(quads(), 2);
+  panel.SetOpacity(1).SetImage(MakeSprite({1, 1, {Pixel::Of(White.WithAlpha(0.9f))}}), White);
+  EXPECT_EQ(quads(), 2);
+}
+
+TEST_F(Drawing, ACaptureCanBeReducedAndShownTheRightWayUp) {
+  const Node image = Box({0, 0}, {200, 200}, White).SetTexture(graphics.NewTexture(Quarters()));
+  Frame();
+  const Texture reduced = graphics.NewRenderTexture(50, 50);
+  graphics.Copy(graphics.CaptureScreen(), reduced);
+  image.SetTexture(reduced).SetScale(0.5f);
+
+  const Bitmap picture = Picture();
+  EXPECT_THAT(picture.At(60, 60), Is(PureRed));
+  EXPECT_THAT(picture.At(140, 60), Is(PureGreen));
+  EXPECT_THAT(picture.At(60, 140), Is(PureBlue));
+  EXPECT_THAT(picture.At(40, 40), Is(Black));
+  EXPECT_THROW(graphics.NewRenderTexture(0, 0), GraphicsError);
+}
+
+// At depth 0 the camera sees from -1 to 1 on both axes.
+class Drawing3D : public Drawing {
+ protected:
+  Drawing3D() { scene.camera = {.position = {0, 0, -1}, .fieldOfView = 90}; }
+
+  Bitmap View() {
+    graphics.Render(scene, target);
+    return graphics.Read(target);
+  }
+
+  Scene3D scene;
+  Texture target = graphics.NewRenderTexture(100, 100);
+};
+
+TEST_F(Drawing3D, AQuadShowsItsPartOfATextureWhereTheCameraSaysItIs) {
+  const Material leftHalf{Color::Grey(0.5f), graphics.NewTexture(Quarters()), {0.5f, 1}};
+  Material rightHalf = leftHalf;
+  rightHalf.textureOffset = {0.5f, 0};
+  const Object3D holder = scene.Root().NewChild("Holder").SetPosition({0, 0.5f, 0});
+  holder.NewPart(Primitive::Quad, leftHalf).SetPosition({-0.5f, 0, 0});
+  const Object3D right = holder.NewPart(Primitive::Quad, rightHalf).SetPosition({0.5f, 0, 0});
+
+  const Bitmap view = View();
+  EXPECT_THAT(view.At(25, 60), Is(PureRed.Shaded(0.5f)));
+  EXPECT_THAT(view.At(25, 90), Is(PureBlue.Shaded(0.5f)));
+  EXPECT_THAT(view.At(75, 60), Is(PureGreen.Shaded(0.5f)));
+  EXPECT_THAT(view.At(50, 49), Is(Transparent));
+  EXPECT_LT(Length(scene.camera.WorldToScreen(right.ToWorld({0, 0, 0}), {100, 100}) - Vec2(75, 75)), 0.01f);
+
+  holder.Destroy();
+  EXPECT_FALSE(right.SetScale(2));
+  EXPECT_THAT(View().At(75, 60), Is(Transparent));
+}
+
+TEST_F(Drawing3D, AQuadHasOneSideAndTurnsAboutZThenXThenY) {
+  const struct {
+    const char* what;
+    Vec3 rotation;
+    Vec3 position;
+    bool seen;
+  } cases[] = {
+      {"facing the camera", {0, 0, 0}, {0, 0, 1}, true},
+      {"from behind", {0, 180, 0}, {0, 0, 1}, false},
+      {"looking up, from above", {90, 0, 0}, {0, -1, 1}, true},
+      {"looking up, from below", {90, 0, 0}, {0, 1, 1}, false},
+      {"looking right, from the right", {0, -90, 0}, {-1, 0, 1}, true},
+      {"still looking up after turns about z and y", {90, 90, 90}, {0, -1, 1}, true},
+  };
+  const Object3D quad = scene.Root().NewPart(Primitive::Quad, {});
+  for (const auto& [what, rotation, position, seen] : cases) {
+    quad.SetRotation(rotation).SetPosition(position);
+    const glm::ivec2 center = scene.camera.WorldToScreen(position, {100, 100});
+    EXPECT_THAT(View().At(center.x, center.y), Is(seen ? White : Transparent)) << what;
+  }
+}
+
+TEST_F(Drawing3D, ACubeIsClosedOnEverySideAndHidesWhatIsInIt) {
+  const Object3D cube = scene.Root().NewPart(Primitive::Cube, {PureGreen}).SetPosition({0, 0, 1});
+  cube.NewPart(Primitive::Cube, {PureRed}).SetScale(0.99f);
+  for (const Vec3 rotation : {Vec3(0), {90, 0, 0}, {-90, 0, 0}, {0, 90, 0}, {0, -90, 0}, {0, 180, 0}}) {
+    cube.SetRotation(rotation);
+    EXPECT_THAT(View().At(50, 50), Is(PureGreen));
+  }
+}
+
+}  // namespace
+}  // namespace korvane
