@@ -1,0 +1,86 @@
+#include "ui/spotlight.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/harness.h"
+#include "ui/kit.h"
+
+namespace korvane {
+namespace {
+
+TEST(ShadeBoxes, CoverOnceWhatNoWindowShows) {
+  const Rect screen{{0, 0}, {10, 10}};
+  const struct {
+    const char* what;
+    std::vector<Rect> windows;
+    std::size_t boxes;
+  } cases[] = {
+      {"no window", {}, 1},
+      {"one in the middle", {{{3, 3}, {6, 6}}}, 4},
+      {"one across a corner", {{{-2, 7}, {4, 14}}}, 2},
+      {"side by side", {{{6, 3}, {8, 6}}, {{1, 3}, {4, 6}}}, 5},
+      {"one within another", {{{1, 1}, {9, 9}}, {{3, 3}, {5, 5}}}, 8},
+  };
+  for (const auto& [what, windows, count] : cases) {
+    const std::vector<Rect> boxes = ShadeBoxes(screen, windows);
+    EXPECT_EQ(boxes.size(), count) << what;
+    for (int i = 0; i < 100; ++i) {
+      const auto holdsPoint = [i](const Rect& box) { return box.Contains(Vec2(i % 10, i / 10) + 0.5f); };
+      ASSERT_EQ(std::ranges::count_if(boxes, holdsPoint), std::ranges::any_of(windows, holdsPoint) ? 0 : 1) << what;
+    }
+  }
+}
+
+struct Overlay : testing::Test, Harness {
+  Node NewButton(std::string text, Vec2 at) {
+    const Node button = NewRect("Button", Root(), White, {200, 100}, at).SetPointerTarget();
+    NewText("Label", button, 40, Black).SetText(std::move(text));
+    return MakeButton(button, [] {});
+  }
+
+  const Node left = NewButton("LEFT", {-300, 0});
+  const Node right = NewButton("RIGHT", {300, 400});
+  const Node container = Root().NewChild("Spot").Stretch();
+};
+
+TEST_F(Overlay, LetsPressesThroughItsWindowsOnlyAndReusesItsParts) {
+  Spotlight(container, 0.85f, {RectOf(left, 10), RectOf(right, 10)});
+  EXPECT_TRUE(CanTap("LEFT") && CanTap("RIGHT"));
+  const std::vector<Node> parts = container.Children();
+
+  Spotlight(container, 0.85f, {RectOf(right, 10)});
+  EXPECT_FALSE(CanTap("LEFT"));
+  EXPECT_TRUE(CanTap("RIGHT"));
+  EXPECT_EQ(container.Children(), parts);
+  EXPECT_EQ(std::ranges::count_if(parts, &Node::IsActive), 8);
+}
+
+TEST_F(Overlay, BlinksItsFramesAndLeavesThemGreen) {
+  Spotlight(container, 0.85f, {RectOf(left, 10)});
+  Routines routines(GetEngine().scheduler);
+  routines.Start(BlinkFrames(container, Red, Gold, 1));
+  EXPECT_EQ(container.Find("Frame").GetColor(), Red);
+  Harness::Run(0.3f);
+  EXPECT_EQ(container.Find("Frame").GetColor(), Gold);
+  Harness::Run(1);
+  EXPECT_EQ(container.Find("Frame").GetColor(), Green);
+  EXPECT_EQ(container.Find("Shade").GetColor(), Black.WithAlpha(0.85f));
+}
+
+TEST_F(Overlay, MeasuresWhatIsReallyShown) {
+  left.NewChild("Shown").SetPosition({200, 0});
+  left.NewChild("Hidden").SetPosition({0, 500}).SetActive(false);
+  EXPECT_EQ(Around(left, 10), (Rect{{-410, -60}, {-40, 60}}));
+
+  const Label label = NewText("Text", Root(), 60, White, {0, 300}).SetText("SWIPE");
+  label.SetScale(2);
+  const Rect window = AroundText(label, 5);
+  EXPECT_NEAR(window.Center().y, 300, 0.01);
+  EXPECT_NEAR(window.Size().x, 2 * label.PreferredWidth() + 10, 0.01);
+  EXPECT_NEAR(window.Size().y, 2 * 48 + 10, 0.01);
+}
+
+}  // namespace
+}  // namespace korvane
