@@ -23,6 +23,7 @@ constexpr Color BlockColor(int color) {
 inline constexpr Color PanelColor = Color::Hex(0x24154A);
 inline constexpr Color SlotColor = Color::Hex(0x311F60);
 inline constexpr Color Gold = Color::Hex(0xFFD60A);
+inline constexpr auto GoldHex = "FFD60A";  // for colour tags in texts
 inline constexpr Color Steel = Color::Hex(0xB0BACC);
 
 // The broken floor.

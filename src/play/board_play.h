@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "play/armor_card.h"
-#include "play/backdrop.h"
 #include "play/block_views.h"
+#include "play/blur.h"
 #include "play/bubble.h"
 #include "play/character.h"
 #include "play/clears.h"
@@ -34,7 +34,7 @@ class BoardPlay : Context {
   BoardPlay(const Context& context, Character& character);
 
   // Starts the game that the play state's slot, kind and level describe. `run` is an endless run to resume.
-  void NewGame(std::string run = {});
+  void NewGame(std::string_view run = {});
   void Step();
   // Removes whatever is transient, the character's last. The routines must have been stopped.
   void Halt();
@@ -52,7 +52,7 @@ class BoardPlay : Context {
   MessageLog log;
   Popups popups;
   Bubble bubble;
-  Backdrop backdrop;
+  Blur blur;
   LevelIntro intro;
   Tutorial tutorial;
   Hand hand;
@@ -63,7 +63,7 @@ class BoardPlay : Context {
  private:
   void ChooseRules();
   void ResetState();
-  bool Resume(std::string run);
+  void ShowGameScreen();
   void ReportStart(bool resumed);
 };
 

@@ -1,17 +1,12 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine/node.h"
 #include "engine/scheduler.h"
+#include "play/bubble_layout.h"
 #include "play/context.h"
 
 namespace korvane {
-
-struct BubbleLayout;
-
-enum class BubbleKind { Speech, Thought };
 
 // The one speech or thought bubble, which points at a place on the board.
 class Bubble : Context {
@@ -34,7 +29,6 @@ class Bubble : Context {
   Routine HideBubble(float seconds);
 
   RoutineHandle bubbleHide;
-  std::vector<Node> puffs;
 };
 
 }  // namespace korvane

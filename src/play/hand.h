@@ -32,7 +32,6 @@ class Hand : Context {
 
  private:
   Routine Demonstrate(Gesture gesture);
-  void Fade(float opacity);
 };
 
 }  // namespace korvane

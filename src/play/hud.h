@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "base/color.h"
 #include "play/context.h"
 
 namespace korvane {
 
 class BoardPlay;
+
+// The colour of a counter that has run out.
+inline constexpr Color Spent = White.WithAlpha(0.35f);
 
 // The texts around the board, and their places on a screen of any height.
 class Hud : Context {

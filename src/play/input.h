@@ -14,6 +14,9 @@ struct Piece;
 // How far above the finger the centre of a dragged piece floats, in canvas units, so that the finger hides none of it.
 float DragLift(const Piece& piece);
 
+// Along the longer axis of the travel; an exact diagonal counts as vertical.
+Direction SwipeDirection(Vec2 travel);
+
 // Turns the pointer into drags, drops, taps and swipes. Points are world points.
 class Input : Context {
  public:

@@ -14,11 +14,11 @@ class LevelClock : Context {
   // Winds it up for the rules in force, or hides it when they have no clock.
   void Reset();
   void Step();
+  // Shows the time left, without counting or ticking.
+  void Show();
   bool TimeIsUp() const;
 
  private:
-  void Show();
-
   std::optional<int> shownSeconds;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "play/context.h"
 #include "play/referee.h"
 
@@ -21,11 +19,10 @@ class LevelEnd : Context {
  private:
   struct Report;
 
-  Report CloseRun();
+  Report GameOver() const;
   Report Advance();
-  Report Fail(Outcome outcome) const;
+  Report Failure(Outcome outcome) const;
   void ShowPanel(const Report& report, bool won);
-  void BlinkStuckPieces();
 
   BoardPlay& play;
 };

@@ -20,7 +20,7 @@ class LevelIntro : Context {
   Routine Appear();
   Routine Hold();
   Routine Settle(Vec2 home);
-  void Enlarge(float amount);
+  void Shrink(float amount);
   void ResetGoalCard();
 
   BoardPlay& play;

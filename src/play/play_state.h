@@ -89,6 +89,7 @@ struct PlayState {
   Node inspector;
   bool winWaits = false;
 
+  bool CanBeSaved() const { return endless || story; }
   std::optional<GridPos> BlockyCell() const;
   void SetBlockyCell(std::optional<GridPos> cell);
   // His block on the board, if he has one.

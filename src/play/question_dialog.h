@@ -9,7 +9,7 @@
 
 namespace korvane {
 
-class Backdrop;
+class Blur;
 
 struct Question {
   Phrase title;
@@ -22,7 +22,7 @@ struct Question {
 // Stops play for a question with two answers.
 class QuestionDialog : Context {
  public:
-  QuestionDialog(const Context& context, Backdrop& backdrop);
+  QuestionDialog(const Context& context, Blur& blur);
 
   // Waits for a running turn, and drops the question if play is not live after it.
   void Ask(const Question& question, std::function<void()> onYes);
@@ -32,7 +32,7 @@ class QuestionDialog : Context {
   Routine Open(Question question, std::function<void()> onYes);
   void Answer(bool yes);
 
-  Backdrop& backdrop;
+  Blur& blur;
   std::function<void()> askAction;
 };
 

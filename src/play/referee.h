@@ -17,7 +17,7 @@ namespace Referee {
 bool SwipeAllowed(const PlayState& state, Direction direction);
 bool CanSwipe(const PlayState& state);
 bool GoalReached(const PlayState& state);
-// How a game whose player places the pieces is lost, if it is.
+// How the game is lost, if it is. One that drops its own pieces is lost only when a drop finds no room.
 std::optional<Outcome> Loss(const PlayState& state);
 std::string Hint(const PlayState& state);
 

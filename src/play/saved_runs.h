@@ -16,9 +16,9 @@ class SavedRuns : Context {
 
   // Brings a run code, with or without story extras after a "#", onto an empty board. False changes nothing.
   bool RestoreRun(std::string_view run);
-  // Deletes the stored run of the game under way.
-  void Forget();
-  // The same for a game that is over, whose score may be a record.
+  // At the start of a game, which uses up its stored run whether or not that can be restored.
+  bool Resume(std::string_view run);
+  // Deletes the stored run of a game that is over, and keeps its score if that is a record.
   void DropRun();
   void RefreshSaveButton();
   // Tells the player that the save is spent.

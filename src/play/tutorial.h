@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "audio/sound.h"
+#include "base/grid.h"
 #include "base/language.h"
 #include "engine/node.h"
 #include "engine/routine.h"
@@ -15,6 +17,8 @@ class BoardPlay;
 // The guided first moves of a new slot: a drop, a swipe, and the line that wins the swipe back.
 class Tutorial : Context {
  public:
+  static constexpr Direction TaughtSwipe = Left;
+
   Tutorial(const Context& context, BoardPlay& play) : Context(context), play(play) {}
 
   bool IsDue() const;
@@ -24,7 +28,7 @@ class Tutorial : Context {
  private:
   Routine TutoPlace(int slot, Phrase hint, bool showSwipes);
   Routine TeachSwipe();
-  Routine PointAtSwipes(Phrase hint, Color blink);
+  Routine PointAtSwipes(Phrase hint, Sound sound, Color blink);
   Routine TurnOver();
   // Darkens all but the windows, and shows the hint over the board.
   void Explain(const Phrase& hint, const std::vector<Rect>& windows);

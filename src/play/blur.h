@@ -3,21 +3,20 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "play/context.h"
+#include "ui/kit.h"
 
 namespace korvane {
 
 // Blurs the screen behind a full-screen panel.
-class Backdrop : Context {
+class Blur : Context {
  public:
-  explicit Backdrop(const Context& context) : Context(context) {}
+  explicit Blur(const Context& context) : Context(context) {}
 
   // Keeps the panel invisible for the frame that is captured. A failed capture leaves it without its blur.
-  Routine BlurBehind(Node panel, Node blur, Node tint);
+  Routine BlurBehind(Node panel, Backdrop backdrop);
 
  private:
-  void CaptureBlurred();
-
-  Texture blurTexture;
+  Texture CaptureBlurred();
 };
 
 }  // namespace korvane
