@@ -20,6 +20,7 @@ class Task {
   }
 
   bool IsDone() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  void WaitFor(std::chrono::milliseconds limit) const { result.wait_for(limit); }
   // Once only; throws what the work threw.
   Result Take() { return result.get(); }
 

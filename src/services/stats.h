@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/scheduler.h"
 
@@ -12,11 +11,11 @@ namespace korvane {
 
 class Clock;
 class Collector;
+class Device;
 class Engine;
 class Preferences;
 class Sfx;
 struct BuildSettings;
-struct Device;
 
 // Records how the game is played, session by session, and uploads that to the maker's server unless the player has
 // switched it off. Every hook does nothing while no session is open.
@@ -30,7 +29,7 @@ class Stats {
   struct Batch;
 
   // Closes the session that the previous launch left open, opens a new one and uploads what is queued.
-  Stats(Engine& engine, const Sfx& sfx, const BuildSettings& settings, const Device& device);
+  Stats(Engine& engine, const Sfx& sfx, const BuildSettings& settings, Device& device);
   ~Stats();
 
   bool On() const;
@@ -54,6 +53,7 @@ class Stats {
   void Event(std::string_view key);
 
   void OnPause(bool paused);
+  // Gives the last upload a moment. What is not confirmed by then stays queued.
   void OnQuit();
 
  private:
@@ -65,20 +65,19 @@ class Stats {
   double SessionClock() const;
   Run* Running();
   std::string Id();
+  Batch NewBatch();
   void Send(bool withCurrent);
-  Routine Post();
-  void TakeAnswer();
+  Routine AwaitAnswer();
+  void RemoveConfirmed();
 
   Preferences& preferences;
   const Clock& clock;
   const Sfx& sfx;
-  const Device& device;
+  Device& device;
   std::unique_ptr<Queue> q;
   std::unique_ptr<Collector> collector;
   // The real time at which the application came to the front; none while it is in the background.
   std::optional<double> fgSince;
-  // The identifiers of the closed sessions in the upload under way.
-  std::vector<std::string> sent;
   Routines routines;
 };
 
