@@ -9,8 +9,7 @@ namespace korvane {
 DeferredGraphics::DeferredGraphics(glm::ivec2 screenSize) : Renderer(Window::OpenOffscreen(screenSize)) {}
 
 Texture DeferredGraphics::CaptureScreen() {
-  RenderViews();
-  if (undrawn) Renderer::Draw(*std::exchange(undrawn, nullptr));
+  CatchUp();
   return Renderer::CaptureScreen();
 }
 
@@ -26,6 +25,11 @@ void DeferredGraphics::Render(const Scene3D& scene, const Texture& target) {
 Bitmap DeferredGraphics::Read(const Texture& texture) {
   RenderViews();
   return Renderer::Read(texture);
+}
+
+void DeferredGraphics::CatchUp() {
+  RenderViews();
+  if (undrawn) Renderer::Draw(*std::exchange(undrawn, nullptr));
 }
 
 void DeferredGraphics::RenderViews() {

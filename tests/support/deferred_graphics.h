@@ -20,6 +20,9 @@ class DeferredGraphics : public Renderer {
   void Render(const Scene3D& scene, const Texture& target) override;
   Bitmap Read(const Texture& texture) override;
 
+  // Does now all that was put off.
+  void CatchUp();
+
  private:
   struct View {
     std::vector<Solid> solids;
