@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/endless_picker.h"
+#include "app/home.h"
+#include "app/language_setting.h"
+#include "app/options.h"
+#include "app/slot_menu.h"
+#include "audio/music.h"
+#include "audio/sfx.h"
+#include "base/build_settings.h"
+#include "engine/device.h"
+#include "engine/engine.h"
+#include "play/context.h"
+#include "play/play_state.h"
+#include "services/stats.h"
+#include "store/guard.h"
+#include "ui/menu_drift.h"
+#include "ui/screens.h"
+
+namespace korvane {
+
+struct GameSetup {
+  std::uint64_t seed = 0;
+  BuildSettings settings;
+};
+
+// The whole game: it owns every service, screen and piece of state, and lends them to the small classes that it is
+// made of. It starts on the home screen, and the engine runs no frame once it is gone.
+class Game final : public Application, public Navigation {
+ public:
+  Game(Engine& engine, GameSetup setup);
+  ~Game() override;
+
+  void Step() override;
+  void AfterStep() override;
+  void OnPause(bool paused) override;
+  void OnQuit() override;
+
+  void Halt() override;
+  void ShowMenu() override;
+  // Leaves play and brings the menus to the front, with nothing open over the slot menu.
+  void EnterMenus();
+
+  Engine& engine;
+  const BuildSettings settings;
+  Rng rng;
+  Routines routines;
+  Guard guard;
+  // Before `stats`, whose first upload names the language.
+  LanguageSetting language;
+  Sfx sfx;
+  Music music;
+  Device device;
+  Stats stats;
+  Kit kit;
+  Screens screens;
+  PlayState state;
+  const Context context;
+
+  Home home{context, *this};
+  Options options{context, *this};
+  SlotMenu slotMenu{context, *this};
+  EndlessPicker endlessPicker{context, *this};
+
+ private:
+  MenuDrift homeDrift{screens.home.panel, kit.blockSprite, engine.random};
+  MenuDrift menuDrift{screens.menu.panel, kit.blockSprite, engine.random};
+};
+
+}  // namespace korvane
