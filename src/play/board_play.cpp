@@ -37,10 +37,7 @@ BoardPlay::BoardPlay(const Context& context, Character& character)
 void BoardPlay::NewGame(std::string_view run) {
   music.Game();
   navigation.Halt();
-  ChooseRules();
-  ResetState();
-  character.OnNewGame();
-  ShowGameScreen();
+  SetUp();
   state.playing = true;
 
   const bool resumed = savedRuns.Resume(run);
@@ -59,6 +56,13 @@ void BoardPlay::NewGame(std::string_view run) {
   } else {
     routines.Start(intro.GoalIntro());
   }
+}
+
+void BoardPlay::SetUp() {
+  ChooseRules();
+  ResetState();
+  character.OnNewGame();
+  ShowGameScreen();
 }
 
 void BoardPlay::Step() {

@@ -35,6 +35,8 @@ class BoardPlay : Context {
 
   // Starts the game that the play state's slot, kind and level describe. `run` is an endless run to resume.
   void NewGame(std::string_view run = {});
+  // Shows the empty board of that game, and neither deals nor starts it.
+  void SetUp();
   void Step();
   // Removes whatever is transient, the character's last. The routines must have been stopped.
   void Halt();

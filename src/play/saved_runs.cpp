@@ -102,6 +102,7 @@ void SavedRuns::RefuseSave() {
 }
 
 void SavedRuns::PressSave() {
+  if (state.winWaits) return;
   if (state.runSaved) return RefuseSave();
   play.dialog.Ask(SaveQuestion, [this] {
     SaveRun("save_button");
@@ -110,6 +111,8 @@ void SavedRuns::PressSave() {
 }
 
 void SavedRuns::PressMenu() {
+  // Leaving now would lose a level that is already won.
+  if (state.winWaits) return;
   if (!state.playing) {
     navigation.ShowMenu();
   } else if (!state.CanBeSaved()) {
