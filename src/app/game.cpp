@@ -30,10 +30,15 @@ void Game::Step() {
   homeDrift.Step(delta);
   menuDrift.Step(delta);
   screens.name.field.Step(engine.keyboard, delta);
+  play.Step();
 }
 
 void Game::AfterStep() {
   kit.BreatheGlows(engine.clock.Time());
+}
+
+void Game::OnFocus(bool focused) {
+  if (!focused) play.levelEnd.StopPeeking();
 }
 
 void Game::OnPause(bool paused) {
@@ -46,6 +51,7 @@ void Game::OnQuit() {
 
 void Game::Halt() {
   routines.StopAll();
+  play.Halt();
 }
 
 void Game::ShowMenu() {

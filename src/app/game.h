@@ -5,6 +5,7 @@
 #include "app/endless_picker.h"
 #include "app/home.h"
 #include "app/language_setting.h"
+#include "app/no_character.h"
 #include "app/options.h"
 #include "app/slot_menu.h"
 #include "audio/music.h"
@@ -12,8 +13,7 @@
 #include "base/build_settings.h"
 #include "engine/device.h"
 #include "engine/engine.h"
-#include "play/context.h"
-#include "play/play_state.h"
+#include "play/board_play.h"
 #include "services/stats.h"
 #include "store/guard.h"
 #include "ui/menu_drift.h"
@@ -35,6 +35,7 @@ class Game final : public Application, public Navigation {
 
   void Step() override;
   void AfterStep() override;
+  void OnFocus(bool focused) override;
   void OnPause(bool paused) override;
   void OnQuit() override;
 
@@ -59,6 +60,8 @@ class Game final : public Application, public Navigation {
   PlayState state;
   const Context context;
 
+  NoCharacter zizov;
+  BoardPlay play{context, zizov};
   Home home{context, *this};
   Options options{context, *this};
   SlotMenu slotMenu{context, *this};

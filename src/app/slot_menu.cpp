@@ -53,6 +53,7 @@ void SlotMenu::StartGame(bool endless) {
   state.endless = endless;
   state.story = false;
   if (endless) state.best = guard.Load(BestKeyOf(state.mode, state.slot));
+  game.play.NewGame(endless ? guard.LoadText(RunKey(state.mode, state.slot)) : "");
 }
 
 void SlotMenu::PlaySlot() {
@@ -64,6 +65,7 @@ void SlotMenu::PlaySlot() {
 void SlotMenu::PlayStory() {
   state.endless = false;
   state.story = true;
+  game.play.NewGame();
 }
 
 }  // namespace korvane

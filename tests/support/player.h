@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/game.h"
 #include "support/harness.h"
@@ -33,11 +35,34 @@ class Player : public Harness {
   // The options are those of a developer code, such as "-lvl30-m".
   void NewDevSlot(std::string_view options, int slot = 0);
 
+  // Each starts on the home screen and ends with play live, in the first slot, as someone who knows the tutorials.
+  void PlayLevel(int level);
+  void PlayEndless(EndlessMode mode);
+  // Taps the goal card away, and waits until play is live.
+  void SkipIntro();
+  // Replaces the board, and the tray if any piece is given. Both are drawn as in board_picture.h, a piece in as few
+  // rows and columns as it needs ("2./22"), an empty slot as "". A Z is the story character.
+  void Arrange(std::string_view board, const std::vector<std::string_view>& pieces = {});
+
+  // Picks up a slot's piece and keeps it with its origin over a cell.
+  void Hold(int slot, GridPos origin);
+  // Begins a swipe's turn without waiting for its end.
+  void Flick(Direction direction);
+  // Waits until no turn runs.
+  void Rest();
+  // Whole moves, which end at rest. Like a person's, they may be refused.
+  void Drag(int slot, GridPos origin);
+  void Swipe(Direction direction);
+
+  // How the blocks on screen differ from those of the board; empty when they do not.
+  std::string ViewFaults();
+
   // What the next launch is built with. It has a lock for developer codes, and no server.
   BuildSettings settings;
 
  private:
   void Launch();
+  void OpenSeasonedSlot(int level);
 
   std::filesystem::path folder;
   std::unique_ptr<Game> game;
