@@ -1,0 +1,29 @@
+#pragma once
+
+// What the little block's trust in the player, from -10 to 10, makes of him.
+namespace korvane {
+
+// He thinks aloud, and helps.
+constexpr bool Confident(int trust) {
+  return trust > 4;
+}
+
+// He taunts, and sabotages.
+constexpr bool Spiteful(int trust) {
+  return trust < -2;
+}
+
+// He piles up armor and goes for the floor.
+constexpr bool Angry(int trust) {
+  return trust < -5;
+}
+
+// What his face shows.
+enum class Temper { Glad, Sulky, Angry };
+
+constexpr Temper TemperOf(int trust) {
+  if (trust >= 0) return Temper::Glad;
+  return Angry(trust) ? Temper::Angry : Temper::Sulky;
+}
+
+}  // namespace korvane
