@@ -1,4 +1,4 @@
-#include "story/story_extras.h"
+#include "story/run_extras.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -37,18 +37,18 @@ bool ReadCount(std::string_view text, int& count) {
 
 }  // namespace
 
-bool StoryExtras::SavedAt(std::string_view run, int level) {
+bool RunExtras::SavedAt(std::string_view run, int level) {
   const auto mark = run.find('#');
   return mark != std::string_view::npos && mark > 0 && Split(run.substr(mark + 1), ';')[Level] == std::to_string(level);
 }
 
-std::string StoryExtras::Encode() const {
+std::string RunExtras::Encode() const {
   const GridPos at = cell.value_or(GridPos{Nowhere, Nowhere});
   return fmt::format("{};{};{};{:d};{};{};{};{};{}", level, timeLeft, fmt::join(colorsDone, ","), goalMet, at.x, at.y,
                      traySlot.value_or(Nowhere), swipesUsed, deals);
 }
 
-void StoryExtras::Read(std::string_view text) {
+void RunExtras::Read(std::string_view text) {
   auto fields = Split(text, ';');
   const std::size_t present = fields.size();
   fields.resize(Fields);

@@ -10,7 +10,7 @@
 namespace korvane {
 
 // What a saved story run keeps beyond the run code, behind which it stands after a "#".
-struct StoryExtras {
+struct RunExtras {
   int level = 0;
   float timeLeft = 0;
   std::vector<int> colorsDone;
@@ -28,7 +28,7 @@ struct StoryExtras {
   // Takes the fields over one by one, up to the first that is missing or unreadable. The level is not read back.
   void Read(std::string_view text);
 
-  friend bool operator==(const StoryExtras&, const StoryExtras&) = default;
+  friend bool operator==(const RunExtras&, const RunExtras&) = default;
 };
 
 }  // namespace korvane
