@@ -1,10 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/node.h"
 #include "engine/routine.h"
-#include "engine/scheduler.h"
 #include "story/lines.h"
 #include "story/story_context.h"
 

@@ -20,6 +20,8 @@ class Effects : StoryContext {
 
   Vec2 BoardPoint(const Node& node) const;
   Vec2 World(Vec2 boardPoint) const;
+  // The world point that lies that many canvas units from the middle of the screen's bottom edge.
+  Vec2 FromScreenBottom(Vec2 offset) const;
 
   // A square on the board that lasts no longer than the next halt.
   Node NewFx(Sprite sprite, Color color, float size, Vec2 at) const;

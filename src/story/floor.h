@@ -25,7 +25,6 @@ class Floor : StoryContext {
  private:
   Routine FallOut(Node me);
   Routine FrameShard();
-  Node BorderBit(const Node& parent, Vec2 size) const;
 
   Inspection& inspection;
   Node faller;

@@ -5,20 +5,20 @@
 
 #include "base/geometry.h"
 #include "base/grid.h"
+#include "engine/node.h"
 #include "story/story_context.h"
 
 namespace korvane {
 
-class Board;
 struct Piece;
-
-// How much he trembles over a cell: 1 beside a block, less two cells from one, else 0.
-float Fear(const Board& board, GridPos cell);
 
 // His life as a block of the board: threats, deaths, returns to the tray, and the trust that they win or cost.
 class Life : StoryContext {
  public:
   explicit Life(const StoryContext& context) : StoryContext(context) {}
+
+  // From his third death on he knows what a full line means.
+  bool Mortal() const;
 
   void NewGame();
   void LevelWon();
@@ -30,12 +30,15 @@ class Life : StoryContext {
   void ForgetWatched() { watched.reset(); }
   void Placed(GridPos cell);
   void BlockyDied();
+  // His block is gone, and with it his armors.
+  void LeaveBoard();
+  // Takes his block off the board as well, and hands over its view.
+  Node LiftOffBoard();
 
   void BlockyBack();
   void BlockyToTray(int slot);
 
  private:
-  bool Mortal() const;
   bool Threatens(const Piece& piece, GridPos origin) const;
   void TakeFright();
   void CryOut(Vec2 at);

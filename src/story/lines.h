@@ -9,6 +9,8 @@ namespace korvane {
 
 using LineTable = std::span<const Phrase>;
 
+inline constexpr Phrase Ouch{"OUCH!", "AÏE !"};
+
 // His everyday life, when he trusts the player.
 
 inline constexpr Phrase ThreatThoughts[] = {

@@ -10,6 +10,8 @@
 
 namespace korvane {
 
+struct Piece;
+
 // What he does while he is left alone, and how he takes being touched.
 class Moods : StoryContext {
  public:
@@ -17,6 +19,7 @@ class Moods : StoryContext {
 
   void NewGame();
   void Step();
+  void Halt();
 
   void WakeUp();
   // A moment's squash of his body, on the board or in the tray.
@@ -35,7 +38,8 @@ class Moods : StoryContext {
   };
 
   void StepOnBoard();
-  void StepInTray();
+  void StepInTray(const Piece& piece);
+  void Doze();
   void Enter(Mood next);
   Pose CurrentPose() const;
 
@@ -43,14 +47,12 @@ class Moods : StoryContext {
   float moodAt = 0;
   float calmFor = 0;
   std::optional<GridPos> seen;
-  float jiggleAt = -JiggleSeconds;
+  float jiggleAt = -1;
   float wiggleAt = 0;
 
   std::vector<float> taps;
   std::optional<PendingTickle> tickle;
   bool tickled = false;
-
-  static constexpr float JiggleSeconds = 0.5f;
 };
 
 }  // namespace korvane

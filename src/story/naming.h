@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/geometry.h"
 #include "engine/routine.h"
 #include "story/story_context.h"
 
@@ -28,7 +29,7 @@ class Naming : StoryContext {
 
  private:
   bool ReadFindsName();
-  bool ReadInPlace();
+  void ReadInPlace(Vec2 spot);
   Routine ChatPlay(bool findName);
   Routine NameInBubbles();
   void LearnName();

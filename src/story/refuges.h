@@ -26,7 +26,7 @@ class Refuges : StoryContext {
   void MoveTo(Refuge where);
 
  private:
-  bool TakeTheSave();
+  void TakeTheSave();
   void MakeHaven(const Node& parent, Vec2 position);
 
   Refuge refuge = Refuge::None;

@@ -15,11 +15,11 @@ enum class Urgency { SmallTalk, Important };
 // His voice, in the message log and in the bubble. Points are board points.
 class Speech : StoryContext {
  public:
+  static constexpr float LineSeconds = 2.4f;
+
   explicit Speech(const StoryContext& context) : StoryContext(context) {}
 
   std::string ZizovName() const;
-  // Where he is, on the board or in the tray.
-  std::optional<Vec2> ZizovSpot() const;
 
   // Logs the text, unless the story is not open, he has just said it, or it is too soon. True when it was logged.
   bool Chat(std::string text, Urgency urgency);
@@ -32,8 +32,6 @@ class Speech : StoryContext {
   // As a thought when he is confident.
   void ShowLine(std::string line, Vec2 at, float seconds = LineSeconds);
   std::string Pick(LineTable lines);
-
-  static constexpr float LineSeconds = 2.4f;
 
  private:
   std::string Spoken(const std::string& line) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // What the little block's trust in the player, from -10 to 10, makes of him.
 namespace korvane {
 
@@ -16,6 +18,11 @@ constexpr bool Spiteful(int trust) {
 // He piles up armor and goes for the floor.
 constexpr bool Angry(int trust) {
   return trust < -5;
+}
+
+// The mood of the music, from -1, dark, to 1, joyful.
+constexpr float MoodOf(int trust) {
+  return std::clamp(trust / 5.0f, -1.0f, 1.0f);
 }
 
 // What his face shows.

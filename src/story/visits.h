@@ -36,10 +36,10 @@ class Visits : StoryContext {
 
   Routine VisitRoutine(Errand errand);
   void LeaveHome();
+  void ComeHome();
   Routine Appear(Vec2 at);
   Routine Walk(Vec2 from, Vec2 to);
   Routine Leave(Node figure);
-  bool HomeIsDragged() const;
 
   std::deque<Errand> visits;
   Node visitor;

@@ -22,6 +22,8 @@
 
 namespace korvane {
 
+struct RunExtras;
+
 // The little block who lives on the board in the story, and the small classes that he takes.
 class Zizov final : StoryContext, public Character {
  public:
@@ -30,14 +32,19 @@ class Zizov final : StoryContext, public Character {
 
   // The game is a story game, and the story has opened.
   bool ZizovAwake() const;
-  // From -1, dark, to 1, joyful.
   float MusicMood() const;
   // How far the slot's story has come.
   bool BackstageFound() const;
   bool StoryEnded() const;
 
+  // His block, on the board or in the tray, and its board point.
+  Node Body() const;
+  std::optional<Vec2> ZizovSpot() const;
+
   // The slot menu has just been shown: he takes up that slot's trust, name and face, and appears on it if he should.
   void OnSlotMenu();
+  // In every frame, once all that moves has moved.
+  void AfterStep() { faces.FaceAll(); }
 
   void OnNewGame() override;
   void OnFrame() override;
@@ -89,6 +96,7 @@ class Zizov final : StoryContext, public Character {
 
  private:
   void LoadSlot();
+  RunExtras Extras() const;
 };
 
 }  // namespace korvane
