@@ -38,9 +38,8 @@ Routine Debris::FallOff(Node view) {
   const Vec2 from = view.WorldPosition();
   const Vec2 rest = zizov.effects.FromScreenBottom({jitter.Range(-430, 430), jitter.Range(130, 270)});
   const float spin = jitter.Range(-25, 25);
-  co_await Tween(view, 0.3f, [&](float t) {
-    view.SetWorldPosition(Lerp(from, rest, EaseOutQuad(t))).SetRotation(spin * t);
-  });
+  co_await Tween(view, 0.3f,
+                 [&](float t) { view.SetWorldPosition(Lerp(from, rest, EaseOutQuad(t))).SetRotation(spin * t); });
   if (view) sfx.Play(Sound::Place);
 }
 

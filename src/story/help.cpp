@@ -52,7 +52,8 @@ std::optional<Intervention> FillHole(const Situation& now) {
   for (BoardLine line : AllLines) {
     const auto gaps = line.CellsWhere([&](GridPos at) { return now.board.IsFree(at); });
     if (gaps.size() != 1) continue;
-    const auto source = Loneliest(now.board, CellsWhere([&](GridPos at) { return now.Movable(at) && !line.Holds(at); }));
+    const auto source =
+        Loneliest(now.board, CellsWhere([&](GridPos at) { return now.Movable(at) && !line.Holds(at); }));
     if (!source) continue;
     Intervention fill{Deed::FillHole, now.board, gaps[0], {{*source, gaps[0]}}};
     fill.after.MoveBlock(*source, gaps[0]);

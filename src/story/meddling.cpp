@@ -78,7 +78,8 @@ void Meddling::BlockyAfterMove() {
   if (state.guest) Intervene();
   if (!zizov.ZizovAwake() || state.inspector) return;
   zizov.armor.StealArmor(/*threatened=*/false);
-  if (zizov.naming.ChatJump() || zizov.experiment.StartExperiment() || zizov.faceHunt.TakeMouth() || Intervene()) return;
+  if (zizov.naming.ChatJump() || zizov.experiment.StartExperiment() || zizov.faceHunt.TakeMouth() || Intervene())
+    return;
   if (!zizov.naming.Shouting() && FeelsLikeJibing(state.trust, rng)) zizov.speech.Speak(Jibes);
 }
 
@@ -95,7 +96,8 @@ void Meddling::CarryOut(const Intervention& intervention) {
   timeTaken |= deed == Deed::StealTime;
   lossThisLevel |= deed == Deed::TimeLoss || deed == Deed::MakeLoss;
   state.board = intervention.after;
-  helpClear = std::ranges::any_of(AllLines, [&](BoardLine line) { return state.board.Count(line.row, line.index) == N; });
+  helpClear =
+      std::ranges::any_of(AllLines, [&](BoardLine line) { return state.board.Count(line.row, line.index) == N; });
   if (deed == Deed::BreakFloor) {
     zizov.floor.BreakThrough(FloorTaunts);
     return;
@@ -140,7 +142,8 @@ Routine Meddling::HandArmorOver(Board::Move way) {
 
 void Meddling::CarryAway(GridPos cell) {
   const Node load = std::exchange(state.views[cell], {}).MoveIntoKeepingPlace(zizov.visits.Visitor());
-  routines.Start(zizov.effects.Glide(load, [visitor = zizov.visits.VisitorSpot()] { return visitor() + Overhead; }, 0.3f));
+  routines.Start(
+      zizov.effects.Glide(load, [visitor = zizov.visits.VisitorSpot()] { return visitor() + Overhead; }, 0.3f));
 }
 
 void Meddling::SetClock(float seconds) {

@@ -47,7 +47,8 @@ std::string Speech::Say(LineTable lines) {
 }
 
 void Speech::ShowLine(std::string line, Vec2 at, float seconds) {
-  play.bubble.ShowBubble(std::move(line), at, seconds, Confident(state.trust) ? BubbleKind::Thought : BubbleKind::Speech);
+  play.bubble.ShowBubble(std::move(line), at, seconds,
+                         Confident(state.trust) ? BubbleKind::Thought : BubbleKind::Speech);
 }
 
 std::string Speech::Pick(LineTable lines) {

@@ -99,12 +99,14 @@ Node Kit::NewDisc(std::string name, const Node& parent, Color color, float diame
 
 Node Kit::NewBlock(const Node& parent, int color, bool armored) const {
   const Node block = NewImage("Block", parent, blockSprite, BlockColor(color), LooseBlockSize);
-  if (armored) {
-    block.SetColor(Steel).SetSize(Vec2(Cell));
-    NewImage("Core", block, panelSprite, BlockColor(color), CoreSize);
-  }
+  if (armored) AddArmor(block, color);
   AddShine(block);
   return block;
+}
+
+void Kit::AddArmor(const Node& block, int color) const {
+  block.SetColor(Steel).SetSize(Vec2(Cell));
+  NewImage("Core", block, panelSprite, BlockColor(color), CoreSize).SendToBack();
 }
 
 Node Kit::AddShine(const Node& block) const {

@@ -70,6 +70,8 @@ class Kit {
   Node NewDisc(std::string name, const Node& parent, Color color, float diameter, Vec2 at = {}) const;
   // The view of a block of board colour 1..6.
   Node NewBlock(const Node& parent, int color, bool armored) const;
+  // Makes the view of a loose block of that colour look armored.
+  void AddArmor(const Node& block, int color) const;
   // Lays the highlight over a block image, and returns the highlight.
   Node AddShine(const Node& block) const;
 
