@@ -34,6 +34,7 @@ void Game::Step() {
 }
 
 void Game::AfterStep() {
+  zizov.AfterStep();
   kit.BreatheGlows(engine.clock.Time());
 }
 

@@ -5,7 +5,7 @@
 #include "app/endless_picker.h"
 #include "app/home.h"
 #include "app/language_setting.h"
-#include "app/no_character.h"
+#include "app/no_inspection.h"
 #include "app/options.h"
 #include "app/slot_menu.h"
 #include "audio/music.h"
@@ -16,6 +16,7 @@
 #include "play/board_play.h"
 #include "services/stats.h"
 #include "store/guard.h"
+#include "story/zizov.h"
 #include "ui/menu_drift.h"
 #include "ui/screens.h"
 
@@ -60,7 +61,8 @@ class Game final : public Application, public Navigation {
   PlayState state;
   const Context context;
 
-  NoCharacter zizov;
+  NoInspection inspection{zizov, state};
+  Zizov zizov{context, play, inspection};
   BoardPlay play{context, zizov};
   Home home{context, *this};
   Options options{context, *this};

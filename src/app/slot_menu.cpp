@@ -30,6 +30,7 @@ void SlotMenu::ShowMenu() {
   menu.back.label.SetText(L::T("BACK", "RETOUR"));
   game.endlessPicker.RefreshEndless();
   StackButtons();
+  game.zizov.OnSlotMenu();
 }
 
 void SlotMenu::StackButtons() {
