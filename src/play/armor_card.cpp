@@ -3,6 +3,7 @@
 #include "audio/sfx.h"
 #include "base/language.h"
 #include "engine/tween.h"
+#include "play/input.h"
 #include "play/play_state.h"
 #include "store/guard.h"
 #include "ui/screens.h"
@@ -29,7 +30,7 @@ void PointAt(const ArmorView& card, const Rect& window) {
 
 }  // namespace
 
-ArmorCard::ArmorCard(const Context& context) : Context(context) {
+ArmorCard::ArmorCard(const Context& context, Input& input) : Context(context), input(input) {
   kit.OnClick(screens.armor.ok, [this] { CloseArmorTutorial(); });
 }
 
@@ -42,6 +43,8 @@ Routine ArmorCard::ArmorTutorial(Node piece) {
   if (!piece) co_return;
 
   state.playing = false;
+  // A quick finger may have picked a piece up in the one frame since the turn ended.
+  input.Cancel();
   const ArmorView& card = screens.armor;
   const Rect window = Around(piece, WindowMargin);
   Spotlight(card.panel, Darkness, {window});

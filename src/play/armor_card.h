@@ -6,10 +6,12 @@
 
 namespace korvane {
 
+class Input;
+
 // Stops play to explain armor, the first time that a slot is dealt an armored piece.
 class ArmorCard : Context {
  public:
-  explicit ArmorCard(const Context& context);
+  ArmorCard(const Context& context, Input& input);
 
   bool WasRead() const;
   // Opens the card, pointing at a tray piece's view, as soon as play is at rest.
@@ -18,6 +20,8 @@ class ArmorCard : Context {
 
  private:
   void CloseArmorTutorial();
+
+  Input& input;
 };
 
 }  // namespace korvane

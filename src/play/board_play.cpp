@@ -30,7 +30,7 @@ BoardPlay::BoardPlay(const Context& context, Character& character)
       intro(context, *this),
       tutorial(context, *this),
       hand(context),
-      armorCard(context),
+      armorCard(context, input),
       dialog(context, blur),
       savedRuns(context, *this) {}
 
