@@ -53,6 +53,7 @@ void Game::OnQuit() {
 void Game::Halt() {
   routines.StopAll();
   play.Halt();
+  puzzles.Halt();
 }
 
 void Game::ShowMenu() {

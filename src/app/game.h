@@ -14,6 +14,7 @@
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "play/board_play.h"
+#include "puzzle/puzzle_screen.h"
 #include "services/stats.h"
 #include "store/guard.h"
 #include "story/zizov.h"
@@ -64,6 +65,7 @@ class Game final : public Application, public Navigation {
   NoInspection inspection{zizov, state};
   Zizov zizov{context, play, inspection};
   BoardPlay play{context, zizov};
+  PuzzleScreen puzzles{context, play.hand};
   Home home{context, *this};
   Options options{context, *this};
   SlotMenu slotMenu{context, *this};
