@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "../model/board_picture.h"
+#include "support/story_player.h"
+
+namespace korvane {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+// Nothing of a deed is left on screen once he has had time to go home.
+void ExpectTidy(StoryPlayer& player) {
+  player.Rest();
+  player.Run(3);
+  EXPECT_EQ(player.ViewFaults(), "");
+  EXPECT_THAT(player.FindAll(ZizovFx), IsEmpty());
+}
+
+void ArmTheExperiment(StoryPlayer& player) {
+  player.Arrange("...Z....");
+  player.WearTwoArmors();
+  player.MoveUntil("...4..../..2Z..../..234...", [&] { return player.State().experiment; });
+  player.Rest();
+}
+
+TEST(Visits, ShowEveryChangeToTheBoard) {
+  const struct {
+    int trust;
+    LineTable lines;
+    const char* board;
+    int blocksGained;
+  } cases[] = {
+      {10, FillThoughts, "Z......./4......./222.2222", -8},
+      {10, PushThoughts, "Z......2/.......2/.......2/.......2/.......2/.......2/3..4....", -8},
+      {10, UnarmorThoughts, "Z......./......../222a....", 0},
+      {10, ClutterThoughts, "Z......./33333.../222222..", -1},
+      {-8, PullTaunts, "Z......./......../222222..", 0},
+      {-8, ArmorTaunts, "Z.....a./......../22222...", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.board);
+    StoryPlayer player({.trust = c.trust});
+    player.PlayStory();
+    player.State().tilts = 0;
+    player.MoveUntilVisit(c.board, c.lines);
+    EXPECT_FALSE(player.Him().Body().IsShown());
+    ExpectTidy(player);
+
+    const auto blocks = [](const Board& board) { return N * N - std::ranges::count(board.cells, 0); };
+    constexpr int HimAndThePlacedBlock = 2;
+    EXPECT_EQ(blocks(player.State().board), blocks(BoardOf(c.board)) + HimAndThePlacedBlock + c.blocksGained);
+  }
+}
+
+TEST(Visits, TakeSecondsAndAreRememberedWhenTheyCostTheLevel) {
+  StoryPlayer player({.trust = -8});
+  player.PlayStory();
+  PlayState& state = player.State();
+  state.rules.seconds = 300;
+  state.timeLeft = 300;
+  player.MoveUntilVisit("Z.......", TimeTaunts);
+  const float before = state.timeLeft;
+  player.Rest();
+  EXPECT_NEAR(state.timeLeft, before - 11.5f, 1);
+
+  state.trust = -10;
+  player.MoveUntilVisit("Z.......", TimeLossTaunts);
+  EXPECT_TRUE(player.RunUntil([&] { return player.Sees("TIME IS UP"); }, 11));
+  EXPECT_EQ(player.Store().Load(LossKey(0)), 1);
+}
+
+TEST(Visits, AHaltShowsHisBlockAgain) {
+  StoryPlayer player({.trust = -8});
+  player.PlayStory();
+  player.MoveUntilVisit("Z......./......../222222..", PullTaunts);
+  player.State().score = player.State().rules.target;
+  player.Rest();
+  EXPECT_TRUE(player.Sees("LEVEL CLEAR"));
+  EXPECT_EQ(player.ViewFaults(), "");
+  EXPECT_THAT(player.FindAll(ZizovFx), IsEmpty());
+}
+
+TEST(Armor, ASecondOneIsSpentInPlaceOfHisLife) {
+  StoryPlayer player({.trust = -6});
+  player.PlayStory();
+  PlayState& state = player.State();
+  player.Arrange(".2aZb222", {"5", "5"});
+  const Vec2 home = state.tray[0]->rt.WorldPosition();
+  for (int threat = 0; threat < 30 && state.board.armor[{3, 0}] == 0; ++threat) {
+    player.Hold(0, {0, 0});
+    player.PointerMove(home - Vec2(0, 50));
+    player.PointerUp();
+  }
+  ExpectTidy(player);
+  ASSERT_EQ(PictureOf(state.board), ".2ab1222");
+  const Color single = player.Him().Body().GetColor();
+
+  for (int move = 0; move < 30 && !state.armor2; ++move) player.Him().armor.StealArmor(false);
+  ExpectTidy(player);
+  ASSERT_EQ(PictureOf(state.board), ".21a1222");
+  EXPECT_NE(player.Him().Body().GetColor(), single);
+
+  player.Drag(0, {0, 0});
+  EXPECT_EQ(PictureOf(state.board), "...a....");
+  EXPECT_EQ(player.Him().Body().GetColor(), single);
+  EXPECT_EQ(state.deaths, Blocky::Awake);
+  ExpectTidy(player);
+}
+
+TEST(Armor, ATheftSurvivesWhateverHappensWhileItIsShown) {
+  for (int frames = 0; frames < 36; frames += 5) {
+    for (const bool halt : {false, true}) {
+      StoryPlayer player({});
+      player.PlayStory();
+      player.MoveUntil("..Zaa.../......../22.2.222", [&] { return player.State().board.armor[{2, 2}] != 0; });
+      player.Run(frames / 60.0f);
+      if (halt) {
+        player.GetGame().Halt();
+      } else {
+        player.Swipe(Down);
+      }
+      ExpectTidy(player);
+    }
+  }
+}
+
+TEST(Floor, TheExperimentDropsHimThroughItEvenWhereSwipesAreReversed) {
+  StoryPlayer player({});
+  player.PlayStory();
+  player.Store().Save(BackstageKey(0), 1);
+  PlayState& state = player.State();
+  state.rules.swipe = SwipeRule::Inverted;
+  ArmTheExperiment(player);
+  player.Run(1);
+  EXPECT_THAT(player.Bubble(), HasSubstr("SWIPE DOWN, PLEASE"));
+  player.Swipe(Up);
+  ASSERT_TRUE(state.experiment);
+
+  player.Swipe(Down);
+  EXPECT_FALSE(state.experiment);
+  EXPECT_EQ(PictureOf(state.board), "..2...../..2O4..5");
+  EXPECT_EQ(state.tilts, 1);
+  EXPECT_EQ(state.deaths, Blocky::Awake);
+  EXPECT_THAT(player.FindAll("Hole"), SizeIs(1));
+
+  const auto dealAnew = [&] {
+    player.Arrange("...O....", {"5"});
+    player.Drag(0, {0, 0});
+  };
+  dealAnew();
+  EXPECT_FALSE(state.BlockySlot()) << "his figure is still falling";
+  player.Run(3);
+  dealAnew();
+  EXPECT_TRUE(state.BlockySlot());
+}
+
+TEST(Floor, BreaksUnderHisAngerAndCompletesTheBottomRow) {
+  StoryPlayer player({.trust = -6});
+  player.PlayStory();
+  player.Arrange("...Z....");
+  player.WearTwoArmors();
+  player.MoveUntil("...Z..../......../222.2222", [&] { return player.State().board.HasHole(); });
+  player.Rest();
+  EXPECT_EQ(player.State().board.Count(true, 0), 1);
+  EXPECT_EQ(player.ViewFaults(), "");
+  player.Run(0.5f);
+  EXPECT_THAT(player.Bubble(), testing::AnyOf(FloorTaunts[0].en, FloorTaunts[1].en));
+
+  player.GetGame().Halt();
+  EXPECT_THAT(player.FindAll("Hole"), IsEmpty());
+  EXPECT_THAT(player.FindAll(ZizovFx), IsEmpty());
+}
+
+TEST(Floor, WhatSlidesIntoTheHoleIsDebrisButHeComesBack) {
+  StoryPlayer player({});
+  player.PlayStory();
+  player.Arrange("...4..../...Z..../...O....", {"5"});
+  player.Swipe(Down);
+  player.Run(1);
+  EXPECT_EQ(player.State().deaths, Blocky::Awake);
+  EXPECT_TRUE(player.State().blockyDue);
+  const auto debris = player.FindAll(ZizovFx);
+  ASSERT_THAT(debris, SizeIs(1));
+
+  player.PointerDown(debris[0].WorldPosition());
+  EXPECT_FALSE(player.State().dragging);
+  player.PointerUp();
+  ExpectTidy(player);
+}
+
+TEST(Guest, HelpsInChallengesWhileTheSwitchIsOn) {
+  StoryPlayer player({.trust = -7, .ended = true});
+  player.Tap("CHALLENGES");
+  player.SkipIntro();
+  player.State().rules = {.target = 5000};
+  player.State().tilts = 0;
+  EXPECT_FALSE(player.Him().Body());
+  player.MoveUntil("222a....", [&] { return static_cast<bool>(player.Him().visits.Visitor()); });
+  player.Rest();
+  EXPECT_THAT(player.Bubble(), Not(IsEmpty()));
+  EXPECT_EQ(player.Log(), "");
+  EXPECT_EQ(player.State().board.armor, Grid<int>());
+
+  player.GetGame().ShowMenu();
+  EXPECT_EQ(player.State().trust, -7);
+  player.Tap("ZIZOV");
+  player.Relaunch();
+  player.OpenSlot();
+  player.Tap("CHALLENGES");
+  EXPECT_FALSE(player.State().guest);
+}
+
+}  // namespace
+}  // namespace korvane
