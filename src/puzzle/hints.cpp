@@ -100,7 +100,7 @@ int Hints::BuildArrows() {
     const Node arrow = arrows.NewChild("Arrow").SetScale(ArrowScale(count)).SetPosition(ArrowPosition(built++, count));
     BigArrow(arrow, steps[i].direction);
     const Vec2 beside = steps[i].direction.dx != 0 ? Vec2(0, NumberDistance) : Vec2(-NumberDistance, 0);
-    NewText("Num", arrow, 70, White, beside).SetText(std::to_string(i + 1));
+    NewText("Num", arrow, 70, White, beside).SetText(std::to_string(i + 1)).SetOutline(InkOutline);
   }
   return count;
 }

@@ -159,6 +159,7 @@ Routine Lesson::PlaceLesson(PuzzleStep step) {
   spot = open.layout.root.NewChild("PlaceLesson").Stretch();
   Spotlight(spot, Darkness, {Around(open.tray.View(step.piece), 24), target.Grown(16)});
   instruction.BringToFront();
+  open.layout.info.BringToFront();  // where a wrong move is answered
 
   co_await hand.HandLoop({
       .from = [&] { return open.tray.View(step.piece).WorldPosition(); },

@@ -5,8 +5,6 @@
 namespace korvane {
 namespace {
 
-constexpr Color Ink{0.08f, 0.05f, 0.16f};
-
 constexpr float ArrowThickness = 34;
 constexpr float OutlineDistance = 54;
 constexpr float DashLength = 0.15f * Cell;
@@ -72,7 +70,7 @@ void Marks::DashedOutline(CellMask cells) const {
 
 void Marks::MarkNumber(std::optional<int> number, Vec2 at) const {
   if (!number) return;
-  NewText("MarkNum", over, 70, Gold, at).SetText(std::to_string(*number)).SetOutline({Ink.WithAlpha(0.95f), {4, -4}});
+  NewText("MarkNum", over, 70, Gold, at).SetText(std::to_string(*number)).SetOutline(InkOutline);
 }
 
 }  // namespace korvane

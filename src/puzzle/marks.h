@@ -11,6 +11,10 @@ namespace korvane {
 class Kit;
 struct PuzzleLayout;
 
+inline constexpr Color Ink{0.08f, 0.05f, 0.16f};
+// Keeps a text readable over bright metal.
+inline constexpr Outline InkOutline{Ink.WithAlpha(0.95f), {4, -4}};
+
 void BigArrow(const Node& parent, Direction direction);
 
 // A set of marks on the plate that fade as one: rings under screws, and outlines where pieces belong.

@@ -104,6 +104,7 @@ void OpenPuzzle::NewPuzzleState() {
 Routine OpenPuzzle::Celebrate() {
   sfx.Play(Sound::Win);
   const Node banner = NewText("Free", layout.root, 130, Gold, {0, BoardY}).SetText(L::T("FREED!", "LIBÉRÉ !"));
+  banner.SetOutline(InkOutline);
   co_await Tween(0.35f,
                  [=](float t) { banner.SetScale(0.5f + 0.5f * std::sin(t * Pi / 2) + 0.15f * std::sin(t * Pi)); });
   co_await Wait(1.1f);

@@ -19,7 +19,7 @@ constexpr Phrase RuleTexts[] = {
      "Swipe : tout ce qui est libre glisse jusqu'au bout. Un écrou qui s'arrête sur un boulon s'y visse. Les vis ne "
      "bougent jamais."},
     {"Your pieces are bolted where you drop them: build the stop that halts the nut.",
-     "Tes pièces restent vissées là où tu les poses : construis la butée qui arrêtera l'écrou."},
+     "Tes pièces restent vissées là où tu les poses\u00A0: construis la butée qui arrêtera l'écrou."},
     {"Tap a screw to take it out. Your screwdriver has few turns: choose well.",
      "Touche une vis pour l'enlever. Ton tournevis a peu de tours : choisis bien."},
     {"Welded plates move all together, or not at all. A full line takes everything away but the nuts.",
