@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "../model/board_picture.h"
+#include "story/situation.h"
 #include "support/story_player.h"
 
 namespace korvane {
@@ -189,6 +190,43 @@ TEST(Floor, WhatSlidesIntoTheHoleIsDebrisButHeComesBack) {
   EXPECT_FALSE(player.State().dragging);
   player.PointerUp();
   ExpectTidy(player);
+}
+
+// Hasty and careless: the next move begins as soon as the last is over.
+void MoveAtRandom(Player& player, Rng& rng) {
+  const PlayState& state = player.State();
+  const int slot = rng.Next(TraySlots);
+  const auto fits = [&](GridPos at) { return state.tray[slot] && state.board.CanPlace(state.tray[slot]->shape, at); };
+  const std::vector<GridPos> origins = CellsWhere(fits);
+  if (origins.empty() || state.experiment) {
+    player.Swipe(rng.Pick(AllDirections));
+  } else {
+    player.Drag(slot, rng.Chance(0.8) ? origins.front() : rng.Pick(origins));
+  }
+}
+
+TEST(Story, TheScreenKeepsUpWithTheBoardWhateverHeDoes) {
+  for (const int trust : {-10, 0, 10}) {
+    StoryPlayer player({.named = trust != -10});
+    player.PlayStory();
+    player.Store().Save(BackstageKey(0), 1);
+    PlayState& state = player.State();
+    Rng rng(1);
+    for (int move = 1; move <= 600; ++move) {
+      state.trust = trust;
+      state.rules.armorChance = 0.5f;
+      MoveAtRandom(player, rng);
+      if (move % 20 == 0) player.Run(3);
+      if (move % 20 == 0 || !state.playing)
+        ASSERT_EQ(player.ViewFaults(), "") << "trust " << trust << ", move " << move;
+      ASSERT_FALSE(state.BlockyCell() && state.BlockySlot());
+      if (state.BlockyCell()) ASSERT_EQ(state.board.cells[*state.BlockyCell()], Blocky::Color);
+      if (state.playing) continue;
+      player.Store().Save(StoryKey(0), Blocky::StoryStart + move);
+      player.GetGame().play.NewGame();
+      player.SkipIntro();
+    }
+  }
 }
 
 TEST(Guest, HelpsInChallengesWhileTheSwitchIsOn) {

@@ -161,7 +161,6 @@ TEST(Naming, HeScramblesWholeLettersWhileHeReads) {
   StoryPlayer player({.named = false});
   player.PlayStory();
   MessageLog& log = player.GetGame().play.log;
-  log.Clear();
   log.Log("ZIZOV EST LÀ");
   log.Log("ÉŒÀÇÈ");
   player.DropHimOn(player.View().hud.logBox);

@@ -42,6 +42,8 @@ std::string StoryPlayer::Bubble() {
 void StoryPlayer::PlayStory() {
   TapOn(State().storyOpen ? View().menu.story : View().menu.challenges);
   SkipIntro();
+  RunUntil([this] { return !View().hud.popupText.IsEnabled(); });
+  GetGame().play.log.Clear();
   State().rules = {.target = 5000};
   GetGame().play.levelClock.Reset();
   GetGame().play.turns.CheckState();
