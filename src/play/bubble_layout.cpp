@@ -57,7 +57,9 @@ BubbleLayout LayOutBubble(BubbleKind kind, Vec2 size, Vec2 at, float screenTop) 
   const float side = at.y + rise + half.y + Headroom > screenTop ? -1 : 1;
 
   BubbleLayout layout;
-  layout.center = {std::clamp(at.x, inset, BoardSize - inset), at.y + side * rise};
+  // In a wide window the speaker can wander far off to the right of the board.
+  const float astray = std::max(0.0f, at.x - BoardSize - SpeechOverhang);
+  layout.center = {std::clamp(at.x, inset, BoardSize - inset) + astray, at.y + side * rise};
   const float toPoint = at.x - layout.center.x;
   const Vec2 tailReach = half - TailInset;
   layout.tail = {std::clamp(toPoint, -tailReach.x, tailReach.x), -side * tailReach.y};
