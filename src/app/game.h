@@ -5,11 +5,11 @@
 #include "app/endless_picker.h"
 #include "app/home.h"
 #include "app/language_setting.h"
-#include "app/no_inspection.h"
 #include "app/options.h"
 #include "app/slot_menu.h"
 #include "audio/music.h"
 #include "audio/sfx.h"
+#include "backstage/backstage.h"
 #include "base/build_settings.h"
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -62,10 +62,10 @@ class Game final : public Application, public Navigation {
   PlayState state;
   const Context context;
 
-  NoInspection inspection{zizov, state};
-  Zizov zizov{context, play, inspection};
+  Zizov zizov{context, play, backstage};
   BoardPlay play{context, zizov};
   PuzzleScreen puzzles{context, play.hand};
+  Backstage backstage{context, play, zizov, puzzles};
   Home home{context, *this};
   Options options{context, *this};
   SlotMenu slotMenu{context, *this};

@@ -31,6 +31,7 @@ void SlotMenu::ShowMenu() {
   game.endlessPicker.RefreshEndless();
   StackButtons();
   game.zizov.OnSlotMenu();
+  game.backstage.OnSlotMenu();
 }
 
 void SlotMenu::StackButtons() {
@@ -64,6 +65,7 @@ void SlotMenu::PlaySlot() {
 }
 
 void SlotMenu::PlayStory() {
+  if (game.zizov.BackstageFound()) return game.backstage.Resume();
   state.endless = false;
   state.story = true;
   game.play.NewGame();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "backstage/backstage_context.h"
+#include "engine/node.h"
+#include "engine/routine.h"
+
+namespace korvane {
+
+class FinaleRig;
+
+// The last scene: the board tilts back in three dimensions, and the giant breaks it open on a little world.
+class Finale : BackstageContext {
+ public:
+  explicit Finale(const BackstageContext& context);
+  ~Finale();
+
+  // `giant` stands on the dark board. The little world stays on screen afterwards. Should the graphics device refuse,
+  // he takes his leave in the flat picture.
+  Routine Tilt(Node giant);
+  void EndRig();
+
+ private:
+  bool OpenStage(const Node& giant);
+  void Render(const Node& view, const Texture& target);
+  Routine FadeInBackdrop();
+  Routine TiltBack();
+  Routine JumpAndSlam();
+  Routine FallThrough();
+  Routine TiltUp();
+  Routine Goodbye(Node speaker, float lift);
+
+  std::unique_ptr<FinaleRig> rig;
+  // Shows the rig, over everything else.
+  Node stage;
+};
+
+}  // namespace korvane
