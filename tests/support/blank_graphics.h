@@ -12,11 +12,17 @@ class BlankGraphics : public Graphics {
   void Show() override {}
 
   Texture NewTexture(const Bitmap& bitmap) override { return NewRenderTexture(bitmap.width, bitmap.height); }
-  Texture NewRenderTexture(int width, int height) override { return std::make_shared<TextureData>(width, height); }
+  Texture NewRenderTexture(int width, int height) override {
+    if (refuses) throw GraphicsError("out of memory");
+    return std::make_shared<TextureData>(width, height);
+  }
   Texture CaptureScreen() override { return NewRenderTexture(screen.x, screen.y); }
   void Copy(const Texture&, const Texture&) override {}
   void Render(const Scene3D&, const Texture&) override {}
   Bitmap Read(const Texture&) override { throw GraphicsError("this harness was set up without pictures"); }
+
+  // Makes every new texture fail.
+  bool refuses = false;
 
  private:
   glm::ivec2 screen{0};
