@@ -10,9 +10,6 @@ namespace {
 
 // Distances are in canvas units.
 constexpr float PickReach = 175;
-constexpr float FingerClearance = 130;
-constexpr float SwipeLength = 90;
-constexpr float TapTravel = 40;
 constexpr float TapSeconds = 0.35f;
 constexpr float GhostOpacity = 0.4f;
 

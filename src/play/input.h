@@ -11,6 +11,11 @@ namespace korvane {
 class BoardPlay;
 struct Piece;
 
+// The measures of a gesture on every board of the game, in canvas units.
+inline constexpr float FingerClearance = 130;
+inline constexpr float SwipeLength = 90;
+inline constexpr float TapTravel = 40;
+
 // How far above the finger the centre of a dragged piece floats, in canvas units, so that the finger hides none of it.
 float DragLift(const Piece& piece);
 

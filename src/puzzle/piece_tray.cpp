@@ -1,5 +1,6 @@
 #include "puzzle/piece_tray.h"
 
+#include "play/input.h"
 #include "puzzle/puzzle_layout.h"
 
 namespace korvane {
@@ -10,7 +11,6 @@ constexpr float MaxSpacing = 320;
 constexpr float RestingScale = 0.6f;
 // On each axis, from the centre of a piece.
 constexpr float Reach = 160;
-constexpr float GapOverFinger = 130;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ std::optional<int> PieceTray::TrayPieceAt(Vec2 point) const {
 }
 
 void PieceTray::Carry(int piece, Vec2 finger) const {
-  const Vec2 lift(0, Height(shapes[piece]) * Cell / 2 + GapOverFinger);
+  const Vec2 lift(0, Height(shapes[piece]) * Cell / 2 + FingerClearance);
   views[piece].SetScale(1).BringToFront().SetWorldPosition(screen.ToWorld(screen.ToLocal(finger) + lift));
 }
 

@@ -1,21 +1,10 @@
 #include "puzzle/puzzle_input.h"
 
 #include "engine/pointer.h"
+#include "play/input.h"
 #include "puzzle/open_puzzle.h"
 
 namespace korvane {
-namespace {
-
-// In canvas units. A gesture that ends between the two is neither a tap nor a swipe.
-constexpr float TapSlack = 40;
-constexpr float SwipeDistance = 90;
-
-Direction DirectionOf(Vec2 travel) {
-  if (std::abs(travel.x) > std::abs(travel.y)) return travel.x > 0 ? Right : Left;
-  return travel.y > 0 ? Up : Down;
-}
-
-}  // namespace
 
 std::optional<PuzzleStep> PuzzleInput::Poll() {
   const Vec2 at = pointer.Position();
@@ -24,10 +13,10 @@ std::optional<PuzzleStep> PuzzleInput::Poll() {
   if (!pressPos) return std::nullopt;
 
   const Vec2 travel = open.layout.root.ToLocal(at) - open.layout.root.ToLocal(*pressPos);
-  if (pointer.Held() && Length(travel) < SwipeDistance) return std::nullopt;
+  if (pointer.Held() && Length(travel) < SwipeLength) return std::nullopt;
   pressPos.reset();
   if (pointer.Held()) return Swipe(travel);
-  return Length(travel) < TapSlack ? Tap(open.plate.BoardCellAt(at)) : std::nullopt;
+  return Length(travel) < TapTravel ? Tap(open.plate.BoardCellAt(at)) : std::nullopt;
 }
 
 void PuzzleInput::Cancel() {
@@ -70,7 +59,7 @@ std::optional<PuzzleStep> PuzzleInput::DropTarget(int piece) const {
 }
 
 std::optional<PuzzleStep> PuzzleInput::Swipe(Vec2 travel) {
-  const Direction direction = DirectionOf(travel);
+  const Direction direction = SwipeDirection(travel);
   if (const auto objection = open.lesson.GetGuide().RefusesSwipe(direction)) {
     open.plate.Flash(objection);
   } else if (open.puzzle.SwipesLeft() <= 0) {

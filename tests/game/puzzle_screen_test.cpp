@@ -250,8 +250,9 @@ TEST_F(Puzzles, ALessonRunsUntilItIsWon) {
 }
 
 TEST_F(Puzzles, ThePlacementLessonShowsTheHandAndThenLetsGo) {
+  // The backstage puts the game screen away, and the hand with it.
+  const Node hand = player.View().hand.image.MoveInto(player.Root().NewChild("PutAway").SetActive(false));
   Open(4);
-  const Node hand = player.View().hand.image;
   player.Run(0.5f);
   EXPECT_TRUE(hand.IsShown() && hand.Opacity() == 1);
   ASSERT_EQ(hand.Parent(), player.Root());
@@ -268,7 +269,12 @@ TEST_F(Puzzles, ThePlacementLessonShowsTheHandAndThenLetsGo) {
   EXPECT_TRUE(player.Sees("Your pieces are bolted"));
   Swipe(Up);
   EXPECT_EQ(State().SwipesLeft(), 2);
-  EXPECT_TRUE(player.CanTap("RESTART"));
+
+  Leave();
+  player.NewSlot();
+  player.Tap("CHALLENGES");
+  player.SkipIntro();
+  EXPECT_TRUE(player.RunUntil([&] { return hand.IsShown() && hand.Opacity() == 1; }, 5)) << "the tutorial needs it too";
 }
 
 TEST_F(Puzzles, TheScrewLessonAllowsOnlyTheMarkedScrew) {
