@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "screenshots/album.h"
+
+// A tour plays through one part of the game and takes a picture of each of its screens.
+namespace korvane {
+
+void TourMenus(Album& album);
+
+struct Tour {
+  std::string_view name;
+  void (*play)(Album& album);
+};
+
+inline constexpr Tour Tours[] = {
+    {"menus", TourMenus},
+};
+
+}  // namespace korvane
