@@ -8,6 +8,7 @@
 namespace korvane {
 
 void TourMenus(Album& album);
+void TourPlay(Album& album);
 
 struct Tour {
   std::string_view name;
@@ -16,6 +17,7 @@ struct Tour {
 
 inline constexpr Tour Tours[] = {
     {"menus", TourMenus},
+    {"play", TourPlay},
 };
 
 }  // namespace korvane
