@@ -162,6 +162,20 @@ TEST_F(Puzzles, APieceLandsOnlyWhereItsGhostShows) {
   EXPECT_EQ(PuzzleOn(player).tray.View(0).WorldPosition(), slot);
 }
 
+TEST_F(Puzzles, APieceThatFillsALineAppearsAndShattersWithIt) {
+  Open(6);
+  for (Direction direction : {Left, Down, Left}) Swipe(direction);
+  player.TakeSounds();
+  HoldPiece(player, 0, {0, 3});
+  player.PointerUp();
+  player.Run(0.15f);
+  const Node block = PuzzleOn(player).layout.cells.Find("Piece");
+  EXPECT_NEAR(block.Scale().x, 0.5f, 0.1f);
+  EXPECT_THAT(player.TakeSounds(), ElementsAre("Place", "Clear"));
+  player.Run(0.2f);
+  EXPECT_EQ(Shown("Piece"), 0);
+}
+
 TEST_F(Puzzles, TheThirdAbandonedAttemptBringsTheHintButton) {
   Open(1);
   Fail();

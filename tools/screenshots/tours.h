@@ -9,6 +9,7 @@ namespace korvane {
 
 void TourMenus(Album& album);
 void TourPlay(Album& album);
+void TourPuzzles(Album& album);
 
 struct Tour {
   std::string_view name;
@@ -18,6 +19,7 @@ struct Tour {
 inline constexpr Tour Tours[] = {
     {"menus", TourMenus},
     {"play", TourPlay},
+    {"puzzles", TourPuzzles},
 };
 
 }  // namespace korvane
