@@ -10,6 +10,7 @@ namespace korvane {
 void TourMenus(Album& album);
 void TourPlay(Album& album);
 void TourPuzzles(Album& album);
+void TourStory(Album& album);
 
 struct Tour {
   std::string_view name;
@@ -20,6 +21,7 @@ inline constexpr Tour Tours[] = {
     {"menus", TourMenus},
     {"play", TourPlay},
     {"puzzles", TourPuzzles},
+    {"story", TourStory},
 };
 
 }  // namespace korvane
