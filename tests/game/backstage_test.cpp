@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "../model/board_picture.h"
+#include "base/layout.h"
 #include "model/blocky.h"
 #include "play/run_code.h"
 #include "support/backstage_gestures.h"
@@ -227,6 +228,26 @@ TEST(Ending, ShowsAnEmptyBoardForADamagedSnapshot) {
     EXPECT_EQ(PictureOf(player.State().board), board);
     EXPECT_EQ(player.FindAll("Hole").size(), 1u);
   }
+}
+
+TEST(Ending, TheSlabTakesThePlaceOfTheBoardWithoutAJump) {
+  Player player({.screenSize = {641, 483}, .pictures = true});
+  player.Store().SaveText(FrontKey(0), "6|" + EncodeRun(0, 0, BoardOf("2.4.6.2./.3.5.3.5"), {}));
+  EnterHub(player, AllFreed);
+  ASSERT_TRUE(HurryTo(player, "WE ARE ONE!"));
+  const Bitmap flat = player.Picture();
+  const Node& board = player.View().board;
+
+  ASSERT_TRUE(player.RunUntil([&] { return !player.FindAll("View").empty(); }));
+  player.Run(0.9f);
+  const Bitmap slab = player.Picture();
+  const glm::ivec2 from = board.ToWorld(Vec2(8));
+  const glm::ivec2 to = board.ToWorld({BoardSize - 8, 1.5f * Cell});  // below his halo
+  int worst = 0;
+  for (int y = from.y; y < to.y; ++y) {
+    for (int x = from.x; x < to.x; ++x) worst = std::max(worst, std::abs(slab.At(x, y).r - flat.At(x, y).r));
+  }
+  EXPECT_LE(worst, 2);
 }
 
 TEST(Ending, DoesWithoutTheThirdDimensionWhenTheDeviceRefuses) {

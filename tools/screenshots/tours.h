@@ -11,6 +11,7 @@ void TourMenus(Album& album);
 void TourPlay(Album& album);
 void TourPuzzles(Album& album);
 void TourStory(Album& album);
+void TourBackstage(Album& album);
 
 struct Tour {
   std::string_view name;
@@ -22,6 +23,7 @@ inline constexpr Tour Tours[] = {
     {"play", TourPlay},
     {"puzzles", TourPuzzles},
     {"story", TourStory},
+    {"backstage", TourBackstage},
 };
 
 }  // namespace korvane
