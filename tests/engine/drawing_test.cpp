@@ -138,8 +138,8 @@ TEST_F(Drawing, ASmallCopyOfAFineSpriteNeitherShimmersNorBleeds) {
 }
 
 TEST_F(Drawing, AFrameWithMoreSpritesThanTheAtlasHoldsComesOutRight) {
-  constexpr Color Colors[] = {PureRed, PureGreen, PureBlue, White, PureGreen};
-  constexpr int Side = Atlas::Size / 3;
+  constexpr Color Colors[] = {PureRed, PureGreen, PureBlue, White, PureGreen, PureRed, PureBlue};
+  constexpr int Side = Atlas::LargestSize / 3;
   for (int i = 0; i < std::ssize(Colors); ++i) {
     const Sprite sprite = MakeSprite({Side, Side, std::vector(Side * Side, Pixel::Of(Colors[i]))});
     Box({10 + 20 * i, 0}, {10 + 20 * i + Side, Side}, White, sprite);

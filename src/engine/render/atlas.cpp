@@ -11,7 +11,7 @@ namespace {
 
 // A smooth edge reads up to one texel beyond its picture, and the filter one more.
 constexpr int Gutter = 2;
-constexpr float LargestPicture = Atlas::Size / 2.0f;
+constexpr float LargestPicture = Atlas::LargestSize / 2.0f;
 // Sprites are kept at sizes this far apart, close enough for a linear filter to bridge.
 constexpr float ReductionStep = std::numbers::sqrt2_v<float>;
 // Glyphs that differ by less than one step in size or shift share a picture.
@@ -61,9 +61,7 @@ Bitmap PictureOf(const GlyphBitmap& glyph) {
 
 class Atlas::Packer {
  public:
-  Packer() { Clear(); }
-
-  void Clear() { stbrp_init_target(&context, Size, Size, skyline.data(), Size); }
+  explicit Packer(int side) : skyline(side) { stbrp_init_target(&context, side, side, skyline.data(), side); }
 
   std::optional<glm::ivec2> Place(const Bitmap& bitmap) {
     stbrp_rect rect{.w = bitmap.width, .h = bitmap.height};
@@ -73,7 +71,7 @@ class Atlas::Packer {
 
  private:
   stbrp_context context;
-  std::array<stbrp_node, Size> skyline;
+  std::vector<stbrp_node> skyline;
 };
 
 std::size_t Atlas::KeyHash::operator()(const Key& key) const {
@@ -82,7 +80,7 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
   return hash;
 }
 
-Atlas::Atlas(DrawList& list) : list(list), packer(std::make_unique<Packer>()) {}
+Atlas::Atlas(DrawList& list) : list(list), packer(std::make_unique<Packer>(side)) {}
 
 Atlas::~Atlas() = default;
 
@@ -119,16 +117,17 @@ Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Ve
   Bitmap padded = Extruded(bitmap, Gutter);
   std::optional<glm::ivec2> origin = packer->Place(padded);
   if (!origin) {
-    list.EndBatch();
+    side = LargestSize;
+    list.RestartAtlas(side);
     entries.clear();
-    packer->Clear();
+    packer = std::make_unique<Packer>(side);
     origin = packer->Place(padded).value();
   }
   list.Add(Patch{*origin, std::move(padded)});
 
   const Vec2 corner(*origin + Gutter);
   const Vec2 size(bitmap.width, bitmap.height);
-  const Region region{{corner / Vec2(Size), (corner + size) / Vec2(Size)}, size, bearing};
+  const Region region{{corner / Vec2(side), (corner + size) / Vec2(side)}, size, bearing};
   entries.emplace(key, Entry{region, sprite});
   return region;
 }

@@ -20,11 +20,13 @@ struct Region {
 };
 
 // Keeps sprites, shadows and glyphs in one texture, each at the size at which it is needed. It holds no pixels: what
-// it packs goes to the draw list as patches. When it is full it starts again, so a region must be drawn before the
-// next one is asked for.
+// it packs goes to the draw list as patches. When it is full it starts again, at its largest size, so a region must
+// be drawn before the next one is asked for.
 class Atlas {
  public:
-  static constexpr int Size = 2048;
+  // Enough for a small window. The largest takes a software driver as long to clear as the game takes to start.
+  static constexpr int FirstSize = 1024;
+  static constexpr int LargestSize = 2048;
   // The texels by which a shadow reaches beyond its shape.
   static constexpr int ShadowSpread = 8;
 
@@ -62,6 +64,7 @@ class Atlas {
   Region Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing = Vec2(0));
 
   DrawList& list;
+  int side = FirstSize;
   std::unique_ptr<Packer> packer;
   std::unordered_map<Key, Entry, KeyHash> entries;
 };

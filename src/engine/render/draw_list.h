@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "base/geometry.h"
@@ -37,6 +38,8 @@ struct Batch {
   Texture texture;
   std::vector<Patch> patches;
   int quadCount = 0;
+  // The atlas starts again before the patches, as a square of this size.
+  std::optional<int> newAtlasSize;
 };
 
 struct DrawList {
@@ -48,8 +51,8 @@ struct DrawList {
     ++BatchOf(texture).quadCount;
   }
   void Add(Patch patch) { BatchOf(nullptr).patches.push_back(std::move(patch)); }
-  // What is in the list is drawn before any later patch is applied.
-  void EndBatch() { batches.emplace_back(); }
+  // What is in the list is still drawn from the old atlas.
+  void RestartAtlas(int size) { batches.push_back({.newAtlasSize = size}); }
 
   void Clear() {
     quads.clear();

@@ -42,7 +42,9 @@ constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 2, 1, 3};
 }  // namespace
 
 QuadPass::QuadPass(std::shared_ptr<const Window> window)
-    : atlas(std::move(window), glm::ivec2(Atlas::Size)), program(LinkProgram(VertexShader, FragmentShader)) {
+    : window(window),
+      atlas(std::in_place, window, glm::ivec2(Atlas::FirstSize)),
+      program(LinkProgram(VertexShader, FragmentShader)) {
   NewVertexArray(vertexArray, vertexBuffer);
   SetAttribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
@@ -65,13 +67,18 @@ void QuadPass::Draw(const DrawList& list, glm::ivec2 screenSize) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   std::size_t firstQuad = 0;
   for (const Batch& batch : list.batches) {
-    for (const Patch& patch : batch.patches) atlas.Write(patch.origin, patch.bitmap);
-    (batch.texture ? GlTexture::Of(batch.texture) : atlas).Bind();
+    UpdateAtlas(batch);
+    (batch.texture ? GlTexture::Of(batch.texture) : *atlas).Bind();
     glDrawElements(GL_TRIANGLES, batch.quadCount * QuadIndices.size(), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstQuad * sizeof QuadIndices));
     firstQuad += batch.quadCount;
   }
   glDisable(GL_BLEND);
+}
+
+void QuadPass::UpdateAtlas(const Batch& batch) {
+  if (batch.newAtlasSize && *batch.newAtlasSize != atlas->width) atlas.emplace(window, glm::ivec2(*batch.newAtlasSize));
+  for (const Patch& patch : batch.patches) atlas->Write(patch.origin, patch.bitmap);
 }
 
 void QuadPass::ReserveIndices(int quads) {

@@ -13,9 +13,11 @@ class QuadPass {
   void Draw(const DrawList& list, glm::ivec2 screenSize);
 
  private:
+  void UpdateAtlas(const Batch& batch);
   void ReserveIndices(int quads);
 
-  GlTexture atlas;
+  std::shared_ptr<const Window> window;
+  std::optional<GlTexture> atlas;
   GLuint program;
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
