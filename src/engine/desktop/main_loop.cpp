@@ -11,11 +11,14 @@
 namespace korvane {
 
 MainLoop::MainLoop(const Window& window, Engine& engine, Application& application)
-    : window(window), engine(engine), application(application), audio(engine.mixer) {
-  engine.haptics.OpenDevice();
-}
+    : window(window), engine(engine), application(application) {}
 
 void MainLoop::Run() {
+  // The first picture does not wait for devices, which can be slow to open.
+  engine.RunFrame(application, TakeElapsed());
+  audio.emplace(engine.mixer);
+  engine.haptics.OpenDevice();
+
   while (!quitting) {
     SDL_Event event;
     if (paused ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
@@ -83,14 +86,14 @@ void MainLoop::Handle(const SDL_WindowEvent& event) {
 void MainLoop::SetPaused(bool pause) {
   if (pause == std::exchange(paused, pause)) return;
   engine.clock.Idle(TakeElapsed());
-  audio.SetPaused(pause);
+  audio->SetPaused(pause);
   engine.SetPaused(application, pause);
 }
 
 void MainLoop::RunFrame() {
   if (const glm::ivec2 size = window.PixelSize(); size != engine.scene.ScreenSize()) engine.scene.Resize(size);
   const double elapsed = TakeElapsed();
-  if (!audio.IsOpen()) engine.mixer.Skip(elapsed);
+  if (!audio->IsOpen()) engine.mixer.Skip(elapsed);
   engine.RunFrame(application, elapsed);
   OfferKeyboard();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "engine/audio_device.h"
 
@@ -36,7 +37,7 @@ class MainLoop {
   const Window& window;
   Engine& engine;
   Application& application;
-  AudioDevice audio;
+  std::optional<AudioDevice> audio;
   WallClock::time_point counted = WallClock::now();
   WallClock::time_point frameDue = counted;
   bool paused = false;

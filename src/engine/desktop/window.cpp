@@ -49,6 +49,8 @@ std::shared_ptr<Window> Window::Open(const std::string& title, Vec2 proportions)
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Through EGL a missing driver is an error that can be reported; through GLX it ends the process.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   std::shared_ptr<Window> opened(new Window);
   // Without a display SDL falls back on drawing for nobody, which is only wanted when it was asked for.
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
