@@ -19,11 +19,8 @@ struct Tour {
 };
 
 inline constexpr Tour Tours[] = {
-    {"menus", TourMenus},
-    {"play", TourPlay},
-    {"puzzles", TourPuzzles},
-    {"story", TourStory},
-    {"backstage", TourBackstage},
+    {"menus", TourMenus}, {"play", TourPlay},           {"puzzles", TourPuzzles},
+    {"story", TourStory}, {"backstage", TourBackstage},
 };
 
 }  // namespace korvane
