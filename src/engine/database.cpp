@@ -65,6 +65,8 @@ Database::Database(const std::string& path, Access access) : handle(nullptr, sql
           : sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   handle.reset(opened);
   Check(code);
+  // SQLite would go on, and leave read-only journals that block saving even once the file is writable again.
+  if (access == Access::ReadWrite && sqlite3_db_readonly(opened, "main")) Check(SQLITE_READONLY);
   SetCheckpointOnClose(false);
 }
 
