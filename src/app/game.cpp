@@ -11,12 +11,14 @@ Game::Game(Engine& engine, GameSetup setup)
       language(guard, engine.systemLanguage),
       sfx(engine.mixer, engine.haptics, engine.preferences),
       music(engine.mixer, engine.preferences, engine.resources, rng.NextBits()),
-      stats(engine, sfx, settings, device),
+      device(std::move(setup.device)),
+      stats(engine, sfx, settings, *device),
       kit(sfx),
       screens(BuildUI(engine.scene, kit, engine.resources, settings.version)),
       context{engine, engine.clock, routines, rng,     engine.random, guard, sfx,
               music,  stats,        kit,      screens, state,         *this} {
   home.ShowHome();
+  updateCheck.Start();
 }
 
 // The routines refer to members that are destroyed before `routines` is.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "app/endless_picker.h"
 #include "app/home.h"
@@ -16,6 +17,7 @@
 #include "play/board_play.h"
 #include "puzzle/puzzle_screen.h"
 #include "services/stats.h"
+#include "services/update_check.h"
 #include "store/guard.h"
 #include "story/zizov.h"
 #include "ui/menu_drift.h"
@@ -26,6 +28,7 @@ namespace korvane {
 struct GameSetup {
   std::uint64_t seed = 0;
   BuildSettings settings;
+  std::shared_ptr<Device> device = std::make_shared<Device>();
 };
 
 // The whole game: it owns every service, screen and piece of state, and lends them to the small classes that it is
@@ -55,7 +58,7 @@ class Game final : public Application, public Navigation {
   LanguageSetting language;
   Sfx sfx;
   Music music;
-  Device device;
+  const std::shared_ptr<Device> device;
   Stats stats;
   Kit kit;
   Screens screens;
@@ -72,6 +75,7 @@ class Game final : public Application, public Navigation {
   EndlessPicker endlessPicker{context, *this};
 
  private:
+  UpdateCheck updateCheck{engine, *device, settings.server, stats, kit, screens.update};
   MenuDrift homeDrift{screens.home.panel, kit.blockSprite, engine.random};
   MenuDrift menuDrift{screens.menu.panel, kit.blockSprite, engine.random};
 };

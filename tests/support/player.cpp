@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "base/language.h"
@@ -15,19 +14,12 @@ namespace {
 constexpr auto KeyWord = "sesame";
 constexpr auto Salt = "0123456789abcdef";
 
-std::filesystem::path NewTemporaryFolder() {
-  std::string path = std::filesystem::temp_directory_path() / "korvane-XXXXXX";
-  if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
-  return path;
-}
-
 }  // namespace
 
 Player::Player(HarnessSetup harnessSetup, const std::function<void(Guard&)>& fill)
     : Harness(std::move(harnessSetup)),
-      settings{.version = "1.2.3", .devSalt = Salt, .devDigest = Cheats::Hash(KeyWord, Salt)},
-      folder(NewTemporaryFolder()) {
-  setup.storePath = folder / "preferences.db";
+      settings{.version = "1.2.3", .devSalt = Salt, .devDigest = Cheats::Hash(KeyWord, Salt)} {
+  setup.storePath = folder.Path() / "preferences.db";
   setup.resources.Add(Pictures());
   RestartEngine();
   if (fill) {
@@ -40,8 +32,6 @@ Player::Player(HarnessSetup harnessSetup, const std::function<void(Guard&)>& fil
 
 Player::~Player() {
   game.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
   L::fr = false;
 }
 
@@ -52,7 +42,7 @@ void Player::Relaunch() {
 }
 
 void Player::Launch() {
-  game = std::make_unique<Game>(GetEngine(), GameSetup{setup.seed, settings});
+  game = std::make_unique<Game>(GetEngine(), GameSetup{setup.seed, settings, device});
   application = game.get();
   Frame();
 }

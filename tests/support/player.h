@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "app/game.h"
 #include "support/harness.h"
+#include "support/temp_folder.h"
 
 namespace korvane {
 
@@ -59,12 +59,14 @@ class Player : public Harness {
 
   // What the next launch is built with. It has a lock for developer codes, and no server.
   BuildSettings settings;
+  // What the next launch runs on: this desktop, unless it is given a Phone.
+  std::shared_ptr<Device> device = std::make_shared<Device>();
 
  private:
   void Launch();
   void OpenSeasonedSlot(int level);
 
-  std::filesystem::path folder;
+  TempFolder folder;
   std::unique_ptr<Game> game;
 };
 

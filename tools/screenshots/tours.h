@@ -12,6 +12,7 @@ void TourPlay(Album& album);
 void TourPuzzles(Album& album);
 void TourStory(Album& album);
 void TourBackstage(Album& album);
+void TourUpdate(Album& album);
 
 struct Tour {
   std::string_view name;
@@ -20,7 +21,7 @@ struct Tour {
 
 inline constexpr Tour Tours[] = {
     {"menus", TourMenus}, {"play", TourPlay},           {"puzzles", TourPuzzles},
-    {"story", TourStory}, {"backstage", TourBackstage},
+    {"story", TourStory}, {"backstage", TourBackstage}, {"update", TourUpdate},
 };
 
 }  // namespace korvane
