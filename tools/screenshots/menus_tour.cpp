@@ -26,7 +26,7 @@ void TourMenus(Album& album) {
   album.Take(player, "delete");
   player.TapOn(view.confirm.no);
 
-  player.NewDevSlot("-lvl40", 1);
+  player.NewDevSlot("-lvl40-m", 1);
   album.Take(player, "seasoned-slot");
 }
 
