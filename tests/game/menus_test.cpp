@@ -118,6 +118,16 @@ TEST(EndlessPicker, StartsOnTheNearestModeToTheStoredOne) {
   EXPECT_TRUE(MenuPlayer(21, 2).Sees("ENDLESS: CLASSIC"));
 }
 
+TEST(EndPanel, HidesWhileItsButtonIsHeldButNotBeyondALossOfFocus) {
+  Player player;
+  const EndView& end = player.View().end;
+  ShowInFront(end.panel);
+  player.PointerDown(end.hideButton.WorldPosition());
+  EXPECT_EQ(end.panel.Opacity(), 0);
+  player.GetEngine().SetFocus(player.GetGame(), false);
+  EXPECT_EQ(end.panel.Opacity(), 1);
+}
+
 TEST(Options, TheLanguageFollowsTheSystemUntilThePlayerChooses) {
   Player player({.systemLanguage = "fr"});
   EXPECT_TRUE(player.Sees("VIDE"));
