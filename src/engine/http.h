@@ -12,6 +12,7 @@ namespace korvane {
 struct HttpRequest {
   // Only https is spoken.
   std::string url;
+  // For the whole request; 0 sets none.
   std::chrono::milliseconds timeout{0};
   // With a body the request is a POST.
   std::optional<std::string> body;

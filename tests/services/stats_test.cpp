@@ -269,6 +269,8 @@ TEST_F(Telemetry, QuitsWithoutWaitingForASilentServer) {
   Launch();
   QueueSession("unconfirmed");
   server.Hold(true);
+  // With no time-out to end the request, a quit that waited for it would never return.
+  phone.patience = 0ms;
   stats->OnQuit();
   stats.reset();
   EXPECT_THAT(Names(Queue()["s"]), ElementsAre("unconfirmed"));
