@@ -85,9 +85,10 @@ void Monkey::PlayPuzzle() {
   const Node screen = open.layout.root;
   const std::vector<PuzzleStep> path = Solve(open.def).first;
   if (screen.Find("Lesson")) return player.TapAt(Anywhere());
+  if (rng.Chance(0.3)) return TapAButton();
   if (rng.Chance(0.7)) player.TapAt(open.layout.restart.WorldPosition());
   for (const PuzzleStep& step : path) {
-    if (!screen || rng.Chance(0.05)) break;
+    if (!screen || rng.Chance(0.2)) break;
     if (step.kind != PuzzleStep::Kind::Place || open.tray.View(step.piece)) MakeStep(player, step);
   }
 }
