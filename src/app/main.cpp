@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "app/game.h"
+#include "audio/scores.h"
 #include "base/layout.h"
 #include "engine/desktop/main_loop.h"
 #include "engine/desktop/system.h"
@@ -15,6 +16,7 @@ namespace {
 Resources EmbeddedResources() {
   Resources resources;
   resources.Add(Pictures());
+  resources.Add(MusicScores());
   return resources;
 }
 
