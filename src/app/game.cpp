@@ -31,7 +31,7 @@ void Game::Step() {
   music.Step(delta);
   homeDrift.Step(delta);
   menuDrift.Step(delta);
-  screens.name.field.Step(engine.keyboard, delta);
+  home.Step();
   play.Step();
 }
 

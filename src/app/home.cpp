@@ -29,6 +29,12 @@ void Home::ShowHome() {
   ShowInFront(screens.home.panel);
 }
 
+void Home::Step() {
+  if (!screens.name.field.Step(engine.keyboard, clock.Delta())) return;
+  sfx.Play(Sound::Click);
+  ConfirmName();
+}
+
 void Home::RefreshTexts() {
   constexpr Phrase Cancel{"CANCEL", "ANNULER"};
   screens.home.language.label.SetText(L::T("LANGUAGE: ENGLISH", "LANGUE\u00A0: FRANÇAIS"));

@@ -12,6 +12,8 @@ class Home : Context {
   Home(const Context& context, Game& game);
 
   void ShowHome();
+  // Feeds the keyboard to the name field, where Enter does what OK does.
+  void Step();
 
  private:
   void RefreshTexts();

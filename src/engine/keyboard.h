@@ -11,6 +11,7 @@ namespace korvane {
 class Keyboard {
  public:
   static constexpr char32_t Backspace = U'\b';
+  static constexpr char32_t Enter = U'\r';
 
   const std::u32string& Typed() const { return typed; }
   // A field calls this in every frame in which it takes input; the platform then offers its keyboard.
@@ -18,7 +19,7 @@ class Keyboard {
   bool IsListening() const { return listening; }
 
   void ReportText(std::string_view text) { reported += Utf8::Decode(text); }
-  void ReportBackspace() { reported += Backspace; }
+  void ReportKey(char32_t key) { reported += key; }
 
   void BeginFrame() {
     typed = std::move(reported);

@@ -28,16 +28,18 @@ void TextField::Clear() {
   Refresh();
 }
 
-void TextField::Step(Keyboard& keyboard, float delta) {
-  if (!label.IsShown()) return;
+bool TextField::Step(Keyboard& keyboard, float delta) {
+  if (!label.IsShown()) return false;
   keyboard.Listen();
-  for (const char32_t typed : keyboard.Typed()) {
+  const std::size_t enter = keyboard.Typed().find(Keyboard::Enter);
+  for (const char32_t typed : keyboard.Typed().substr(0, enter)) {
     if (typed == Keyboard::Backspace && !characters.empty()) characters.pop_back();
     if (typed >= ' ' && std::ssize(characters) < characterLimit) characters += typed;
   }
   sinceEdit += delta;
   if (!keyboard.Typed().empty()) Refresh();
   caret.SetEnabled(Fraction(sinceEdit / BlinkPeriod) < 0.5f);
+  return enter != std::u32string::npos;
 }
 
 void TextField::Refresh() {

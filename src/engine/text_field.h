@@ -18,8 +18,8 @@ class TextField {
   std::string Text() const;
   void Clear();
 
-  // Its owner calls this once a frame.
-  void Step(Keyboard& keyboard, float delta);
+  // Its owner calls this once a frame. True when Enter was pressed; what was typed after that is dropped.
+  bool Step(Keyboard& keyboard, float delta);
 
  private:
   void Refresh();

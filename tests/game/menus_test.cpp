@@ -57,6 +57,17 @@ TEST(Home, AnEmptySlotHasNothingToDeleteAndForgetsACancelledName) {
   EXPECT_TRUE(player.Sees("SAVE 1\nLEVEL 1"));
 }
 
+TEST(Home, EnterConfirmsANameAndDoesNothingElsewhere) {
+  Player player;
+  player.Type("\r");
+  EXPECT_EQ(player.Store().Load(SlotKey(0)), 0);
+
+  player.OpenSlot();
+  player.Type("Ann\rie");
+  EXPECT_TRUE(player.Sees("ANN\nLEVEL 1"));
+  EXPECT_TRUE(player.CanTap("CHALLENGES"));
+}
+
 TEST(Home, ADeveloperCodeNeedsTheBuildsKeyWord) {
   Player player;
   player.NewSlot("+guess-lvl30-m_Ann");

@@ -9,6 +9,16 @@
 #include "engine/engine.h"
 
 namespace korvane {
+namespace {
+
+// The keys that a text field needs and that do not arrive as text.
+std::optional<char32_t> EditingKey(SDL_Keycode key) {
+  if (key == SDLK_BACKSPACE) return Keyboard::Backspace;
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return Keyboard::Enter;
+  return std::nullopt;
+}
+
+}  // namespace
 
 MainLoop::MainLoop(const Window& window, Engine& engine, Application& application)
     : window(window), engine(engine), application(application) {}
@@ -50,7 +60,7 @@ void MainLoop::Handle(const SDL_Event& event) {
       engine.keyboard.ReportText(event.text.text);
       break;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_BACKSPACE) engine.keyboard.ReportBackspace();
+      if (const std::optional<char32_t> key = EditingKey(event.key.keysym.sym)) engine.keyboard.ReportKey(*key);
       break;
     case SDL_WINDOWEVENT:
       Handle(event.window);
