@@ -59,9 +59,13 @@ void EndlessPicker::Release(Vec2 at) {
   if (std::abs(travel.x) > std::max(ShortestSwipe, std::abs(travel.y))) {
     CycleEndless(travel.x < 0 ? 1 : -1);
   } else if (Length(travel) < LongestTap) {
-    sfx.Play(Sound::Click);
-    game.slotMenu.StartGame(true);
+    PlayEndless();
   }
+}
+
+void EndlessPicker::PlayEndless() {
+  sfx.Play(Sound::Click);
+  game.slotMenu.StartGame(true);
 }
 
 void EndlessPicker::CycleEndless(int step) {

@@ -18,6 +18,7 @@ class EndlessPicker : Context {
 
  private:
   void Release(Vec2 at);
+  void PlayEndless();
   void CycleEndless(int step);
   void SkipLockedModes(int step);
 

@@ -264,11 +264,6 @@ const Node& Node::SetWorldPosition(Vec2 world) const {
   return *this;
 }
 
-Vec2 Node::WorldScale() const {
-  const Affine toWorld = WorldTransform(*this);
-  return {Length(toWorld.xAxis), Length(toWorld.yAxis)};
-}
-
 Rect Node::WorldBounds() const {
   return BoundsOf(LocalRect(), WorldTransform(*this));
 }

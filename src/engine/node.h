@@ -114,8 +114,6 @@ class Node {
   Vec2 ToLocal(Vec2 world) const;
   Vec2 WorldPosition() const;
   const Node& SetWorldPosition(Vec2 world) const;
-  // Screen pixels per local unit, on each axis.
-  Vec2 WorldScale() const;
   // The upright box around its four corners, in world space or in the local space of another node.
   Rect WorldBounds() const;
   Rect BoundsIn(const Node& space) const;

@@ -93,6 +93,21 @@ TEST_F(RoutineTest, PausesFollowTheirOwnClocks) {
   EXPECT_TRUE(trace.ends_with("f.~"));
 }
 
+TEST_F(RoutineTest, TheyRunAfterTheClicksAndTheStepAndBeforeTheAfterStep) {
+  struct Stepper : Application {
+    explicit Stepper(std::string& trace) : trace(trace) {}
+    void Step() override { trace += 's'; }
+    void AfterStep() override { trace += 'a'; }
+    std::string& trace;
+  } stepper(trace);
+  application = &stepper;
+  MakePressable(Root().SetImage(nullptr, White), {.down = [&](Vec2) { trace += 'c'; }});
+  routines.Start(After(EndOfFrame(), [&] { trace += 'e'; }));
+  routines.Start(After(NextFrame(), [&] { trace += 'r'; }));
+  PointerDown({10, 10});
+  EXPECT_EQ(trace, "csr.~ae.~");
+}
+
 TEST_F(RoutineTest, ATweenRunsFromZeroToOneUnlessItsNodeGoes) {
   const Node node = Root().NewChild("Node");
   std::vector<float> whole, cut;
