@@ -15,12 +15,6 @@ inline float Length(Vec2 v) {
   return std::sqrt(v.x * v.x + v.y * v.y);
 }
 
-// The vector of length 1 along `v`, or zero when `v` has no direction.
-inline Vec2 Normalized(Vec2 v) {
-  const float length = Length(v);
-  return length > 1e-5f ? v / length : Vec2(0);
-}
-
 // The vector of length 1 at `degrees` counter-clockwise from the x axis.
 inline Vec2 Heading(float degrees) {
   return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
@@ -47,6 +41,7 @@ struct Rect {
   Rect Including(Vec2 p) const {
     return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
   }
+  Rect Joined(const Rect& other) const { return Including(other.min).Including(other.max); }
 
   friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -19,13 +19,11 @@ constexpr float WindowMargin = 70;
 constexpr float ArrowTop = -175;
 constexpr float ArrowGap = 25;
 constexpr float MinArrowLength = 60;
-constexpr float ShaftWidth = 18;
 
 void PointAt(const ArmorView& card, const Rect& window) {
-  const Vec2 tip{window.Center().x, window.max.y + ArrowGap};
-  const float length = ArrowTop - tip.y;
-  card.arrow.SetActive(length >= MinArrowLength).SetPosition(tip);
-  card.shaft.SetSize({ShaftWidth, length - ShaftWidth / 2});
+  const Vec2 tip{window.Center().x, window.max.y + ArrowGap - card.panel.LocalRect().min.y};
+  card.arrow.SetPosition(tip).SetSize({0, ArrowTop - tip.y});
+  card.arrow.SetActive(card.arrow.Size().y >= MinArrowLength);
 }
 
 }  // namespace
@@ -47,7 +45,7 @@ Routine ArmorCard::ArmorTutorial(Node piece) {
   input.Cancel();
   const ArmorView& card = screens.armor;
   const Rect window = Around(piece, WindowMargin);
-  Spotlight(card.panel, Darkness, {window});
+  Spotlight(card.panel, Darkness, {{window, BottomCenter}});
   PointAt(card, window);
   card.title.SetText(L::T("ARMORED BLOCK", "BLOC BLINDÉ"));
   card.text.SetText(

@@ -116,7 +116,7 @@ Routine Tutorial::TutoPlace(int slot, Phrase hint, bool showSwipes) {
 
   Rect board = BoardWindow();
   if (showSwipes) board.min.y = std::min(board.min.y, AroundText(screens.hud.tiltText, 0).min.y);
-  Explain(hint, {Around(piece, 30), board});
+  Explain(hint, {{Around(piece, 30), BottomCenter}, board});
 
   const Vec2 spot = CellPos(target) - BlockOffset(shape, {0, 0});
   co_await play.hand.HandLoop({.from = [&] { return piece.WorldPosition(); },
@@ -152,7 +152,7 @@ Routine Tutorial::TurnOver() {
   co_await Until([&] { return !state.busy; });
 }
 
-void Tutorial::Explain(const Phrase& hint, const std::vector<Rect>& windows) {
+void Tutorial::Explain(const Phrase& hint, const std::vector<SpotWindow>& windows) {
   if (!tutoSpot) tutoSpot = screens.root.NewChild("TutoSpot").Stretch();
   Spotlight(tutoSpot.BringToFront(), Darkness, windows);
 

@@ -13,6 +13,7 @@
 namespace korvane {
 
 class BoardPlay;
+struct SpotWindow;
 
 // The guided first moves of a new slot: a drop, a swipe, and the line that wins the swipe back.
 class Tutorial : Context {
@@ -31,7 +32,7 @@ class Tutorial : Context {
   Routine PointAtSwipes(Phrase hint, Sound sound, Color blink);
   Routine TurnOver();
   // Darkens all but the windows, and shows the hint over the board.
-  void Explain(const Phrase& hint, const std::vector<Rect>& windows);
+  void Explain(const Phrase& hint, const std::vector<SpotWindow>& windows);
   void LowerHint();
 
   BoardPlay& play;

@@ -13,7 +13,7 @@
 namespace korvane {
 
 struct Lesson::Card {
-  std::vector<Rect> windows;
+  std::vector<SpotWindow> windows;
   Phrase text;
 };
 
@@ -106,10 +106,10 @@ std::vector<Lesson::Card> Lesson::Cards() const {
   }
 }
 
-std::vector<Rect> Lesson::Cells(CellMask cells) const {
-  std::vector<Rect> rects;
-  for (GridPos cell : CellsOf(cells)) rects.push_back(CellRect(cell));
-  return rects;
+std::vector<SpotWindow> Lesson::Cells(CellMask cells) const {
+  std::vector<SpotWindow> windows;
+  for (GridPos cell : CellsOf(cells)) windows.emplace_back(CellRect(cell));
+  return windows;
 }
 
 Rect Lesson::CellRect(GridPos cell) const {
@@ -157,7 +157,7 @@ Routine Lesson::PlaceLesson(PuzzleStep step) {
   const GridPos farCorner = step.cell + GridPos{Width(shape) - 1, Height(shape) - 1};
   const Rect target{CellRect(step.cell).min, CellRect(farCorner).max};
   spot = open.layout.root.NewChild("PlaceLesson").Stretch();
-  Spotlight(spot, Darkness, {Around(open.tray.View(step.piece), 24), target.Grown(16)});
+  Spotlight(spot, Darkness, {{Around(open.tray.View(step.piece), 24), BottomCenter}, target.Grown(16)});
   instruction.BringToFront();
   open.layout.info.BringToFront();  // where a wrong move is answered
 

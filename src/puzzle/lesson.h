@@ -12,6 +12,7 @@ namespace korvane {
 
 class Hand;
 class OpenPuzzle;
+struct SpotWindow;
 
 // Teaches a family the first time that a slot meets it: cards that explain its parts, then a guided solution.
 class Lesson : Context {
@@ -36,7 +37,7 @@ class Lesson : Context {
 
   Routine ShowCards(std::vector<Card> cards);
   std::vector<Card> Cards() const;
-  std::vector<Rect> Cells(CellMask cells) const;
+  std::vector<SpotWindow> Cells(CellMask cells) const;
   Rect CellRect(GridPos cell) const;
   void ShowGuide();
   Routine Bob(Node node, Direction direction);

@@ -121,16 +121,17 @@ AskView BuildAsk(Kit& kit, const Node& root) {
 }
 
 ArmorView BuildArmorCard(Kit& kit, const Node& root) {
+  constexpr float BarWidth = 18;
   ArmorView armor;
   armor.panel = root.NewChild("Armor").Stretch().SetActive(false);
   kit.NewPanel("Card", armor.panel, PanelColor, {1020, 700}, {0, 200}).SetPointerTarget();
 
-  armor.arrow = armor.panel.NewChild("Arrow");
+  armor.arrow = armor.panel.NewChild("Arrow").SetAnchors(BottomCenter, Middle).SetPivot(BottomCenter);
   const auto newBar = [&](float degrees) {
-    const Vec2 foot = 9.0f * Heading(90 - degrees);
-    return NewRect("Bar", armor.arrow, Gold, {18, 80}, foot).SetPivot(BottomCenter).SetRotation(degrees);
+    const Node bar = NewRect("Bar", armor.arrow, Gold, {BarWidth, 80});
+    return bar.Anchor(BottomCenter, BarWidth / 2 * Heading(90 - degrees)).SetPivot(BottomCenter).SetRotation(degrees);
   };
-  armor.shaft = newBar(0);
+  newBar(0).SetAnchors(BottomCenter, TopCenter).SetSize({BarWidth, -BarWidth / 2});
   newBar(45);
   newBar(-45);
 

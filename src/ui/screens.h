@@ -70,11 +70,11 @@ struct AskView {
   Button no;
 };
 
-// The card that explains armored pieces. Its arrow points down.
+// The card that explains armored pieces.
 struct ArmorView {
   Node panel;
+  // It points down, as long as its rectangle: the tip is anchored to the bottom of the screen, the tail to the middle.
   Node arrow;
-  Node shaft;
   Label title;
   Label text;
   Button ok;

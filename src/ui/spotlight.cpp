@@ -28,6 +28,26 @@ std::array<Rect, 4> FrameBars(const Rect& window) {
   }};
 }
 
+// What a shade's corner moves with: on each axis, the window or the side of the darkness that it lies against.
+Vec2 AnchorOf(Vec2 corner, const Rect& darkened, const std::vector<SpotWindow>& windows) {
+  Vec2 anchor;
+  for (const int axis : {0, 1}) {
+    const auto window = std::ranges::find_if(windows, [&](const SpotWindow& other) {
+      return corner[axis] == other.rect.min[axis] || corner[axis] == other.rect.max[axis];
+    });
+    anchor[axis] = window != windows.end() ? window->anchor[axis] : corner[axis] == darkened.min[axis] ? 0 : 1;
+  }
+  return anchor;
+}
+
+// Lays a part over `box`, its two corners tied to those anchors.
+void Pin(const Node& part, const Rect& box, const Rect& anchors) {
+  const Rect screen = part.Parent().LocalRect();
+  part.SetAnchors(anchors.min, anchors.max)
+      .SetSize(box.Size() - anchors.Size() * screen.Size())
+      .SetPosition(box.Center() - screen.min - anchors.Center() * screen.Size());
+}
+
 Node RootOf(Node node) {
   while (const Node parent = node.Parent()) node = parent;
   return node;
@@ -36,9 +56,7 @@ Node RootOf(Node node) {
 Rect BoundsWithChildren(const Node& node, const Node& space) {
   Rect bounds = node.BoundsIn(space);
   for (const Node& child : node.Children()) {
-    if (!child.IsActive()) continue;
-    const Rect inner = BoundsWithChildren(child, space);
-    bounds = bounds.Including(inner.min).Including(inner.max);
+    if (child.IsActive()) bounds = bounds.Joined(BoundsWithChildren(child, space));
   }
   return bounds;
 }
@@ -70,23 +88,31 @@ std::vector<Rect> ShadeBoxes(Rect screen, std::vector<Rect> windows) {
   return boxes;
 }
 
-void Spotlight(const Node& container, float darkness, const std::vector<Rect>& windows) {
+void Spotlight(const Node& container, float darkness, const std::vector<SpotWindow>& windows) {
   std::vector<Node> parts = container.Children();
   std::erase_if(parts, [](const Node& child) { return child.Name() != ShadeName && child.Name() != FrameName; });
   for (const Node& part : parts) part.SetActive(false);
 
-  int used = 0;
-  const auto draw = [&](const char* name, Color color, const Rect& box) {
-    if (used == std::ssize(parts)) parts.push_back(container.NewChild(name).SetSiblingIndex(used));
-    const Node& part = parts[used++];
-    return part.SetName(name).SetImage(nullptr, color).SetSize(box.Size()).SetPosition(box.Center()).SetActive(true);
-  };
-  for (const Rect& box : ShadeBoxes(RootOf(container).LocalRect(), windows)) {
-    draw(ShadeName, Black.WithAlpha(darkness), box).SetPointerTarget(true);
+  // It reaches beyond a window that sticks out of the screen, since a larger screen would need a shade there.
+  Rect darkened = container.LocalRect();
+  std::vector<Rect> open;
+  for (const SpotWindow& window : windows) {
+    darkened = darkened.Joined(window.rect.Grown(SpotLine));
+    open.push_back(window.rect);
   }
-  for (const Rect& window : windows) {
-    for (const Rect& bar : FrameBars(window)) {
-      if (!IsSliver(bar)) draw(FrameName, Green, bar).SetPointerTarget(false);
+
+  int used = 0;
+  const auto take = [&](const char* name, Color color, bool blocks) {
+    if (used == std::ssize(parts)) parts.push_back(container.NewChild(name).SetSiblingIndex(used));
+    return parts[used++].SetName(name).SetImage(nullptr, color).SetPointerTarget(blocks).SetActive(true);
+  };
+  for (const Rect& box : ShadeBoxes(darkened, open)) {
+    const Rect anchors{AnchorOf(box.min, darkened, windows), AnchorOf(box.max, darkened, windows)};
+    Pin(take(ShadeName, Black.WithAlpha(darkness), true), box, anchors);
+  }
+  for (const auto& [rect, anchor] : windows) {
+    for (const Rect& bar : FrameBars(rect)) {
+      if (!IsSliver(bar)) Pin(take(FrameName, Green, false), bar, {anchor, anchor});
     }
   }
 }

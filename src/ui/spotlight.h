@@ -11,8 +11,17 @@ namespace korvane {
 // The thickness of a frame.
 inline constexpr float SpotLine = 9;
 
-// Builds the overlay in `container`, which covers the root, reusing the parts that an earlier call left there.
-void Spotlight(const Node& container, float darkness, const std::vector<Rect>& windows);
+// A rectangle to leave open, with the anchor of what it shows: the point of the screen that both move with.
+struct SpotWindow {
+  SpotWindow(Rect rect, Vec2 anchor = Middle) : rect(rect), anchor(anchor) {}
+
+  Rect rect;
+  Vec2 anchor;
+};
+
+// Builds the overlay in `container`, which covers the root, reusing the parts that an earlier call left there. It
+// follows a change of the screen's size by itself, as long as that takes no window past another.
+void Spotlight(const Node& container, float darkness, const std::vector<SpotWindow>& windows);
 // Alternates the frames between two colours, starting with `a`, and leaves them green.
 Routine BlinkFrames(Node container, Color a, Color b, float seconds);
 

@@ -70,6 +70,18 @@ TEST(Tutorial, LeavesNothingBehindWhenCutShortAndStartsOver) {
   EXPECT_TRUE(player.Sees("Drag this piece into the outline"));
 }
 
+TEST(Tutorial, KeepsItsSpotlightOnThePieceWhenTheWindowIsResized) {
+  Player player;
+  player.NewSlot();
+  player.Tap("CHALLENGES");
+  player.SkipIntro();
+  Scene& scene = player.GetEngine().scene;
+  scene.Resize({400, 1400});
+  const Node piece = player.State().tray[0]->rt;
+  EXPECT_FALSE(scene.HitTest(piece.WorldPosition()));
+  EXPECT_EQ(scene.HitTest(piece.ToWorld({0, 900})).Name(), "Shade");
+}
+
 TEST(ArmorCard, StopsPlayOnceForTheFirstArmoredPiece) {
   Player player;
   player.PlayLevel(8);

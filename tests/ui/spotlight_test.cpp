@@ -57,6 +57,38 @@ TEST_F(Overlay, LetsPressesThroughItsWindowsOnlyAndReusesItsParts) {
   EXPECT_EQ(std::ranges::count_if(parts, &Node::IsActive), 8);
 }
 
+TEST_F(Overlay, StaysOnWhatItShowsWhenTheScreenIsResized) {
+  // At the narrowest, its window sticks out of the screen on two sides.
+  const Node low = NewButton("LOW", {}).Anchor(BottomCenter, {450, 40});
+  const glm::ivec2 screens[] = {{540, 1125}, {1280, 720}, {300, 1000}};
+  for (const glm::ivec2 before : screens) {
+    for (const glm::ivec2 after : screens) {
+      SCOPED_TRACE(testing::Message() << before.x << " wide, then " << after.x);
+      GetEngine().scene.Resize(before);
+      Spotlight(container.BringToFront(), 0.85f, {RectOf(left, 10), {RectOf(low, 10), BottomCenter}});
+      GetEngine().scene.Resize(after);
+
+      const Rect windows[] = {RectOf(left, 10), RectOf(low, 10)};
+      const std::vector<Node> parts = container.Children();
+      const Rect screen = Root().LocalRect();
+      for (Vec2 at = screen.min + 0.3f; at.x < screen.max.x; at.x += 97) {
+        for (at.y = screen.min.y + 0.3f; at.y < screen.max.y; at.y += 47) {
+          const auto covering = [&](std::string_view name) {
+            return std::ranges::count_if(parts, [&](const Node& part) {
+              return part.IsActive() && part.Name() == name && part.Contains(Root().ToWorld(at));
+            });
+          };
+          const auto within = [&](float margin) {
+            return std::ranges::any_of(windows, [&](const Rect& window) { return window.Grown(margin).Contains(at); });
+          };
+          ASSERT_EQ(covering("Shade"), within(0) ? 0 : 1) << at.x << ", " << at.y;
+          ASSERT_EQ(covering("Frame"), within(SpotLine) && !within(0) ? 1 : 0) << at.x << ", " << at.y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Overlay, BlinksItsFramesAndLeavesThemGreen) {
   Spotlight(container, 0.85f, {RectOf(left, 10)});
   Routines routines(GetEngine().scheduler);
