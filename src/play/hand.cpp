@@ -58,7 +58,10 @@ Routine Hand::Demonstrate(Gesture gesture) {
   const Node hand = screens.hand.image.MoveInto(screens.root);
   const Vec2 from = gesture.from();
   const Vec2 to = gesture.to();
-  for (float t = 0; t < CycleTime && !gesture.done() && !gesture.hold(); t += co_await NextFrame()) {
+  // World points do not outlast a change of the screen's size.
+  const Rect screen = screens.root.WorldBounds();
+  const auto cutShort = [&] { return gesture.done() || gesture.hold() || screens.root.WorldBounds() != screen; };
+  for (float t = 0; t < CycleTime && !cutShort(); t += co_await NextFrame()) {
     const Pose pose = PoseAt(t);
     hand.SetWorldPosition(Lerp(from, to, pose.way)).SetScale(pose.scale).SetOpacity(pose.opacity);
   }

@@ -100,7 +100,8 @@ void Hud::PlaceLog() {
   const float lift = std::clamp(top - GoalTop - RoomBeforeLift, 0.0f, MaxLift);
   screens.goal.pill.SetPosition({0, GoalY + lift});
   screens.hud.timerText.SetPosition({0, ClockY + lift / 2});
-  PlaceHint(screens.hud.hintText, GoalTop + lift, top);
+  // The tutorial holds the hint over the board.
+  if (state.tuto == TutorialStep::Off) PlaceHint(screens.hud.hintText, GoalTop + lift, top);
   PlaceLogBox(screens.hud, TrayRoom - logHeight / 2, SwipeLineBottom);
 }
 

@@ -70,16 +70,20 @@ TEST(Tutorial, LeavesNothingBehindWhenCutShortAndStartsOver) {
   EXPECT_TRUE(player.Sees("Drag this piece into the outline"));
 }
 
-TEST(Tutorial, KeepsItsSpotlightOnThePieceWhenTheWindowIsResized) {
+TEST(Tutorial, KeepsItsSpotlightHandAndHintInPlaceWhenTheWindowIsResized) {
   Player player;
   player.NewSlot();
   player.Tap("CHALLENGES");
   player.SkipIntro();
   Scene& scene = player.GetEngine().scene;
+  const Vec2 hintPlace = player.View().hud.hintText.Position();
   scene.Resize({400, 1400});
+  player.Frame();
   const Node piece = player.State().tray[0]->rt;
   EXPECT_FALSE(scene.HitTest(piece.WorldPosition()));
   EXPECT_EQ(scene.HitTest(piece.ToWorld({0, 900})).Name(), "Shade");
+  EXPECT_LT(Length(player.View().hand.image.WorldPosition() - piece.WorldPosition()), 1);
+  EXPECT_EQ(player.View().hud.hintText.Position(), hintPlace);
 }
 
 TEST(ArmorCard, StopsPlayOnceForTheFirstArmoredPiece) {
