@@ -5,6 +5,7 @@
 
 #include "base/language.h"
 #include "launcher.h"
+#include "support/player.h"
 
 namespace korvane {
 namespace {
@@ -299,6 +300,20 @@ TEST_F(Telemetry, ReadsWhatItCanOfAStoredQueue) {
     stats->OnPause(true);
     EXPECT_EQ(Queue()["s"].size(), sessions) << stored.substr(0, 60);
   }
+}
+
+TEST_F(Telemetry, TheUploadAtTheGamesLaunchNamesThePlayersLanguage) {
+  Player player({.systemLanguage = "fr"});
+  const auto own = std::make_shared<Phone>(server.Certificate());
+  player.device = own;
+  player.settings = server.Settings();
+  player.NewSlot();
+  player.GetEngine().SetPaused(player.GetGame(), true);
+
+  L::fr = false;  // as in a new process
+  player.Relaunch();
+  ASSERT_EQ(own->requests.at(0).url, server.Address() + Endpoint);
+  EXPECT_EQ(Json::parse(Unseal(own->requests[0].body.value())).at("lang"), "fr");
 }
 
 }  // namespace
