@@ -23,7 +23,8 @@ Node NewFill(const Kit& kit, const Node& bar, Color color) {
 }
 
 void BuildScore(HudView& hud, const Node& root) {
-  hud.topText = NewText("Top", root, 44, FaintWhite);
+  // A long record would otherwise run under the corner buttons.
+  hud.topText = NewText("Top", root, 44, FaintWhite).Fit({610, 60});
   hud.topText.Anchor(TopCenter, {0, -110});
   hud.scoreText = NewText("Score", root, 104, White);
   hud.scoreText.Anchor(TopCenter, {0, -195});
@@ -161,12 +162,10 @@ HandView BuildHand(const Node& root, const Resources& resources) {
   image.SetPivot(Fingertip).SetActive(false);
 
   const Node arrow = image.NewChild("Arrow").Anchor(Fingertip, {0, 120}).SetActive(false);
-  const auto newHead = [&](Vec2 pivot, float degrees) {
-    return NewRect("Head", arrow, Gold, {64, 20}, {80, 0}).SetPivot(pivot).SetRotation(degrees);
-  };
-  return {image,
-          arrow,
-          {NewRect("Shaft", arrow, Gold, {146, 20}, {-7, 0}), newHead(BottomRight, 45), newHead(TopRight, -45)}};
+  NewRect("Shaft", arrow, Gold, {146, 20}, {-7, 0});
+  NewRect("Head", arrow, Gold, {64, 20}, {80, 0}).SetPivot(BottomRight).SetRotation(45);
+  NewRect("Head", arrow, Gold, {64, 20}, {80, 0}).SetPivot(TopRight).SetRotation(-45);
+  return {image, arrow};
 }
 
 }  // namespace

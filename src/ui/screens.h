@@ -94,7 +94,6 @@ struct UpdateView {
 struct HandView {
   Node image;
   Node arrow;
-  std::array<Node, 3> arrowParts;
 };
 
 // The menu of an open slot. Its panel holds all the other menus.

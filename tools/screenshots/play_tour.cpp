@@ -19,6 +19,8 @@ void FirstLevel(Album& album) {
   player.Swipe(Left);
   player.Run(0.3f);
   album.Take(player, "tutorial-no-swipe");
+  player.Run(3.5f);
+  album.Take(player, "tutorial-fill");
 }
 
 void TimedLevel(Album& album) {
@@ -44,6 +46,8 @@ void TimedLevel(Album& album) {
 void UnlockingLevel(Album& album) {
   Player player(album.setup);
   player.PlayLevel(10);
+  player.Run(0.5f);
+  album.Take(player, "automatic-drops");
   player.Arrange("2222222./.......3");
   player.State().score = player.State().rules.target - 1;
   player.Swipe(Down);
@@ -63,6 +67,18 @@ void ColorRun(Album& album) {
   album.Take(player, "question");
 }
 
+void RecordRun(Album& album) {
+  Player player(album.setup, [](Guard& store) { store.Save(BestKeyOf(EndlessMode::Classic, 0), 128'400); });
+  player.PlayEndless(EndlessMode::Classic);
+  player.Arrange("2.2.2.2./.2.2.2.2/2.2.2.2./.2.2.2.2/2.2.2.2./.2.2.2.2/2.2.2.2./.2.2.2.2", {"3", "4", "55"});
+  player.Drag(0, {0, 0});
+  album.Take(player, "endless");
+  player.State().tilts = 0;
+  player.Drag(1, {2, 0});
+  player.Frame();
+  album.Take(player, "game-over");
+}
+
 }  // namespace
 
 void TourPlay(Album& album) {
@@ -70,6 +86,7 @@ void TourPlay(Album& album) {
   TimedLevel(album);
   UnlockingLevel(album);
   ColorRun(album);
+  RecordRun(album);
 }
 
 }  // namespace korvane
