@@ -66,9 +66,9 @@ void BoardPlay::SetUp() {
 }
 
 void BoardPlay::Step() {
+  hud.Step();
   if (!state.playing) return;
   character.OnFrame();
-  hud.Step();
   levelClock.Step();
   if (state.busy) return;
   if (levelClock.TimeIsUp()) return levelEnd.End(Outcome::TimeUp);

@@ -51,6 +51,10 @@ float GoalProgress(const PlayState& state) {
   return rules.target > 0 ? Clamp01(static_cast<float>(state.score) / rules.target) : 0;
 }
 
+float GoalLift(float screenHeight) {
+  return std::clamp(screenHeight / 2 - ScoreRoom - GoalTop - RoomBeforeLift, 0.0f, MaxLift);
+}
+
 // Between the goal card and the score if there is room, else under the swipe line.
 void PlaceHint(const Label& hint, float bottom, float top) {
   const float room = top - bottom - Padding;
@@ -96,13 +100,16 @@ void Hud::SetHint(std::string hint) {
 
 void Hud::PlaceLog() {
   logHeight = screens.root.Size().y;
-  const float top = logHeight / 2 - ScoreRoom;
-  const float lift = std::clamp(top - GoalTop - RoomBeforeLift, 0.0f, MaxLift);
-  screens.goal.pill.SetPosition({0, GoalY + lift});
+  const float lift = GoalLift(logHeight);
   screens.hud.timerText.SetPosition({0, ClockY + lift / 2});
-  // The tutorial holds the hint over the board.
-  if (state.tuto == TutorialStep::Off) PlaceHint(screens.hud.hintText, GoalTop + lift, top);
   PlaceLogBox(screens.hud, TrayRoom - logHeight / 2, SwipeLineBottom);
+  // The intro borrows the card and the tutorial the hint; each calls this when it gives them back.
+  if (!screens.goal.dim.IsActive()) screens.goal.pill.SetPosition(GoalHome());
+  if (state.tuto == TutorialStep::Off) PlaceHint(screens.hud.hintText, GoalTop + lift, logHeight / 2 - ScoreRoom);
+}
+
+Vec2 Hud::GoalHome() const {
+  return {0, GoalY + GoalLift(logHeight)};
 }
 
 void Hud::Step() {

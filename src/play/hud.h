@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/color.h"
+#include "base/geometry.h"
 #include "play/context.h"
 
 namespace korvane {
@@ -24,6 +25,8 @@ class Hud : Context {
   void PlaceLog();
   // Lays them out again when the screen's height has changed.
   void Step();
+  // The goal card's place above the board.
+  Vec2 GoalHome() const;
 
  private:
   BoardPlay& play;

@@ -26,10 +26,9 @@ Routine LevelIntro::GoalIntro() {
   state.playing = false;
   play.hud.RefreshHud();
   play.hud.SetHint("");
-  const Vec2 home = screens.goal.pill.Position();
   co_await Appear();
   co_await Hold();
-  co_await Settle(home);
+  co_await Settle();
   ResetGoalCard();
 
   state.playing = true;
@@ -63,11 +62,11 @@ Routine LevelIntro::Hold() {
   }
 }
 
-Routine LevelIntro::Settle(Vec2 home) {
+Routine LevelIntro::Settle() {
   co_await Tween(SettleSeconds, [&](float t) {
     const float settled = EaseInOutCubic(t);
     Shrink(settled);
-    screens.goal.pill.SetPosition(home * settled);
+    screens.goal.pill.SetPosition(play.hud.GoalHome() * settled);
     screens.goal.dim.SetAlpha(DimOpacity * (1 - settled));
   });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/geometry.h"
 #include "engine/routine.h"
 #include "play/context.h"
 
@@ -19,7 +18,7 @@ class LevelIntro : Context {
  private:
   Routine Appear();
   Routine Hold();
-  Routine Settle(Vec2 home);
+  Routine Settle();
   void Shrink(float amount);
   void ResetGoalCard();
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/layout.h"
+#include "support/blank_graphics.h"
 #include "support/player.h"
 
 namespace korvane {
@@ -28,6 +29,27 @@ TEST(GoalCard, HoldsPlayBackUnlessItIsTapped) {
   player.TapOn(player.View().goal.pill);
   player.Run(0.6f);
   EXPECT_TRUE(player.State().playing);
+}
+
+TEST(GoalCard, StaysInTheMiddleAndFindsItsPlaceWhenTheWindowGrows) {
+  Player player({}, [](Guard& store) { store.Save(SlotKey(0), 6); });
+  player.OpenSlot();
+  player.Tap("CHALLENGES");
+  const Node& card = player.View().goal.pill;
+  const Node& log = player.View().hud.logBox;
+  const float logY = log.Position().y;
+
+  player.GetEngine().scene.Resize({540, 1500});
+  player.Run(1);
+  EXPECT_EQ(card.Position(), Vec2(0));
+  EXPECT_LT(log.Position().y, logY);
+
+  float arrivesAt = 0;
+  player.RunUntil([&] {
+    if (!player.State().playing) arrivesAt = card.Position().y;
+    return player.State().playing;
+  });
+  EXPECT_NEAR(arrivesAt, card.Position().y, 1);
 }
 
 TEST(Winning, ByScoreStoresTheNextLevelAndTellsOfAnUnlockedMode) {
@@ -83,6 +105,20 @@ TEST(Winning, TheFirstStoryLevelComesAgainUntilTheStoryOpens) {
   EXPECT_EQ(player.Store().Load(SlotKey(0)), 25);
 }
 
+TEST(Winning, TheLastLevelThatCanBeCountedStaysTheLast) {
+  constexpr int Largest = std::numeric_limits<int>::max();
+  Player player({}, [](Guard& store) { store.Save(StoryOpenKey(0), 1); });
+  player.PlayLevel(Largest);
+  player.Arrange(".2222222", {"3"});
+  player.State().score = Largest - 1;
+  player.State().goalMet = true;
+  player.Drag(0, {0, 0});
+
+  EXPECT_TRUE(player.Sees("LEVEL CLEAR!"));
+  EXPECT_EQ(player.State().score, Largest);
+  EXPECT_EQ(player.Store().Load(SlotKey(0)), Largest);
+}
+
 TEST(Losing, NamesItsReasonAndBlinksThePiecesToBlame) {
   const struct {
     const char* last;
@@ -127,6 +163,18 @@ TEST(Losing, ThePanelHidesWhileHeldAndComesBackWhenFocusGoes) {
   EXPECT_FALSE(player.Sees("LEVEL FAILED"));
   player.GetGame().OnFocus(false);
   EXPECT_TRUE(player.Sees("LEVEL FAILED"));
+}
+
+TEST(Losing, ShowsThePanelAlsoWhenTheScreenCannotBeBlurred) {
+  Player player;
+  player.PlayLevel(14);
+  player.Arrange(Checkered, {"3", "55"});
+  dynamic_cast<BlankGraphics&>(player.GetEngine().graphics).refuses = true;
+  player.Drag(0, {0, 0});
+
+  EXPECT_TRUE(player.Sees("LEVEL FAILED"));
+  EXPECT_FALSE(player.View().end.backdrop.blur.IsEnabled());
+  EXPECT_THAT(player.TakeVibrations(), testing::ElementsAre(Vibration::Light, Vibration::Failure));
 }
 
 TEST(Losing, AnEndlessRunKeepsItsRecord) {
