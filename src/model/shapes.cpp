@@ -7,11 +7,11 @@
 namespace korvane {
 
 int Width(const Shape& shape) {
-  return shape.empty() ? 0 : std::ranges::max(shape, {}, &GridPos::x).x + 1;
+  return shape.empty() ? 1 : std::ranges::max(shape, {}, &GridPos::x).x + 1;
 }
 
 int Height(const Shape& shape) {
-  return shape.empty() ? 0 : std::ranges::max(shape, {}, &GridPos::y).y + 1;
+  return shape.empty() ? 1 : std::ranges::max(shape, {}, &GridPos::y).y + 1;
 }
 
 const std::vector<Shape> Shapes::Base{

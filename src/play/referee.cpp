@@ -53,8 +53,7 @@ std::string Hint(const PlayState& state) {
   if (state.experiment) {
     return L::T("Swipe down: Zizov wants to try something", "Swipe vers le bas : Zizov veut essayer un truc");
   }
-  std::string rule = state.rules.RuleText();
-  if (!rule.empty() || state.rules.autoDrop) return rule;
+  if (std::string rule = state.rules.RuleText(); !rule.empty()) return rule;
   if (!AnyPieceFits(state)) return L::T("No room! Swipe the board", "Plus de place\u00A0! Swipe la grille");
   if (state.tilts > 0) {
     return L::T("Swipe the board\nto slide all blocks", "Swipe la grille\npour faire glisser tous les blocs");
