@@ -32,6 +32,18 @@ function(korvane_benchmark name)
   add_dependencies(benchmarks ${name}_bench)
 endfunction()
 
+# The file <name>_fuzz.cpp as a libFuzzer program, and a test that runs it over seeds/<name>. The target "fuzzers"
+# builds them all.
+add_custom_target(fuzzers)
+function(korvane_fuzzer name)
+  add_executable(${name}_fuzz ${name}_fuzz.cpp)
+  target_link_libraries(${name}_fuzz PRIVATE korvane_fuzzing ${ARGN})
+  target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzzers ${name}_fuzz)
+  file(GLOB seeds CONFIGURE_DEPENDS seeds/${name}/*)
+  add_test(NAME fuzz.${name} COMMAND ${name}_fuzz -runs=1 ${seeds})
+endfunction()
+
 # Defines `std::span<const Resource> korvane::<function>()` in <target>. The arguments are pairs of a resource's name
 # and the absolute path of its file, which may be the output of a command of the same folder.
 function(korvane_embed target function)
