@@ -20,8 +20,10 @@ bool PlaceAPiece(Player& player) {
   for (const std::optional<Piece>& piece : state.tray) {
     for (const GridPos origin : AllCells) {
       if (!piece || !state.board.CanPlace(piece->shape, origin)) continue;
+      const Node view = piece->rt;
       player.Hold(piece->slot, origin);
       player.PointerUp();
+      Require(!view || !state.playing || state.tuto != TutorialStep::Off, "a piece that fits is taken");
       return true;
     }
   }

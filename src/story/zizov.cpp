@@ -120,7 +120,7 @@ void Zizov::RestoreStoryExtras(std::string_view text) {
     state.SetBlockyCell(extras.cell);
   } else if (extras.traySlot) {
     auto& piece = state.tray[*extras.traySlot];
-    if (piece && piece->shape.size() == 1) piece->blocky = true;
+    if (piece && piece->shape == Blocky::Shape && piece->color == Blocky::Color) piece->blocky = true;
   }
   state.blockyDue = state.story && !Body() && !state.rules.autoDrop;
 }

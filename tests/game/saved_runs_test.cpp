@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "play/run_code.h"
-#include "support/player.h"
+#include "support/story_player.h"
 
 namespace korvane {
 namespace {
@@ -65,6 +65,20 @@ TEST(SavedRun, ABadCodeGivesAFreshGameAndExtrasCountOnlyInTheStory) {
     EXPECT_FALSE(player.State().TrayEmpty());
     EXPECT_FALSE(player.State().BlockyCell());
     EXPECT_EQ(player.Store().LoadText(ClassicRun), "");
+  }
+}
+
+TEST(SavedRun, TheExtrasMakeHimOnlyOfAPieceThatLooksLikeHim) {
+  const std::pair<std::string, bool> cases[] = {
+      {"1/0/0.0", true}, {"2/0/0.0", false}, {"1/0/1.1", false}, {"1/0/0.0_1.0", false}};
+  for (const auto& [piece, isHim] : cases) {
+    StoryPlayer player({});
+    player.Store().SaveText(StoryRunKey(0),
+                            "1|0|1|" + Board().Encode() + "|3/0/0.0|" + piece + "|#25;9;;0;-1;-1;1;0;1");
+    player.TapOn(player.View().menu.story);
+    ASSERT_TRUE(player.State().runSaved);
+    EXPECT_EQ(player.State().BlockySlot() == 1, isHim) << piece;
+    EXPECT_EQ(player.State().blockyDue, !isHim) << piece;
   }
 }
 
