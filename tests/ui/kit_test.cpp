@@ -58,8 +58,10 @@ TEST_F(Interface, ABlockStrippedOfItsArmorLooksLoose) {
   const Node armored = kit.NewBlock(Root(), 2, true);
   EXPECT_EQ(CoreOf(armored).GetColor(), loose.GetColor());
 
+  const Node limb = armored.NewChild("Limb").SetSiblingIndex(0);
   StripArmor(armored, 2);
   EXPECT_FALSE(CoreOf(armored));
+  EXPECT_TRUE(limb);
   EXPECT_EQ(armored.GetColor(), loose.GetColor());
   EXPECT_EQ(armored.Size(), loose.Size());
 }
