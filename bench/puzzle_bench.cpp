@@ -26,7 +26,7 @@ void FirstHintPress(benchmark::State& state) {
     }
     player.Picture();  // fills the atlas, as the frames before a real press would have
     player.PointerDown(PuzzleOn(player).layout.hint.WorldPosition());
-    player.GetEngine().pointer.ReportLost();
+    player.GetEngine().pointer.ReportUp(player.GetEngine().pointer.Position());
   });
 }
 BENCHMARK(FirstHintPress)->Iterations(20);

@@ -118,7 +118,7 @@ void PressRouter::Deliver(const Scene& scene, const Pointer& pointer) {
     control->Drag(pressed, at);
   } else {
     const Node released = std::exchange(pressed, {});
-    control->Up(released, at, ControlAt(scene, at) == released);
+    control->Up(released, at, !pointer.Lost() && ControlAt(scene, at) == released);
   }
 }
 

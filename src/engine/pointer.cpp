@@ -12,6 +12,7 @@ void Pointer::BeginFrame() {
     reports.pop_front();
     changed = report.down != held;
     held = report.down;
+    lost = report.lost;
   }
 }
 

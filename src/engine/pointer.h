@@ -13,6 +13,8 @@ class Pointer {
   // Also in the frame of the press.
   bool Held() const { return held; }
   bool Released() const { return !held && changed; }
+  // The release was not the person's doing, so it clicks nothing.
+  bool Lost() const { return Released() && lost; }
   // A world point.
   Vec2 Position() const { return position; }
 
@@ -21,7 +23,9 @@ class Pointer {
   void ReportMove(Vec2 to) { reports.push_back({to, reportedDown}); }
   void ReportUp(Vec2 at) { reports.push_back({at, reportedDown = false}); }
   // Lets go wherever the pointer is.
-  void ReportLost() { ReportUp(reports.empty() ? position : reports.back().position); }
+  void ReportLost() {
+    reports.push_back({reports.empty() ? position : reports.back().position, reportedDown = false, true});
+  }
 
   // However fast the gesture, its press, its last held position and its release each get a frame of their own.
   void BeginFrame();
@@ -30,6 +34,7 @@ class Pointer {
   struct Report {
     Vec2 position;
     bool down;
+    bool lost = false;
   };
 
   std::deque<Report> reports;
@@ -37,6 +42,7 @@ class Pointer {
   Vec2 position{0};
   bool held = false;
   bool changed = false;
+  bool lost = false;
 };
 
 }  // namespace korvane

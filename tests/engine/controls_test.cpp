@@ -43,9 +43,11 @@ TEST_F(ControlsTest, AClickNeedsBothEndsOnTheButtonButAPressAlwaysGetsItsRelease
   MakePressable(NewTarget(Root()).SetPosition({200, 0}), {.up = [&](Vec2) { clicks += 'p'; }});
   DragBetween(At(0), At(200));
   DragBetween(At(200), At(0));
-  PointerDown(At(200));
-  GetEngine().SetFocus(*application, false);
-  Frame();
+  for (const float x : {0, 200}) {
+    PointerDown(At(x));
+    GetEngine().SetFocus(*application, false);
+    Frame();
+  }
   EXPECT_EQ(clicks, "pp");
 }
 
