@@ -36,6 +36,8 @@ constexpr float Darkness = 0.85f;
 constexpr float BlinkSeconds = 3;
 constexpr float SwipeReach = 290;
 constexpr float HintTop = BoardY + BoardSize / 2 - 348;
+// Above the arrow that crosses the board with the hand.
+constexpr float SwipeHintTop = HintTop + 2 * Cell;
 constexpr Color HintColor = White.WithAlpha(0.6f);
 
 // Where the board lies at rest: it is still swinging from the last move when a step begins.
@@ -158,11 +160,9 @@ void Tutorial::Explain(const Phrase& hint, const std::vector<SpotWindow>& window
 
   const Label& label = screens.hud.hintText;
   label.SetText(L::T(hint));
-  if (!hintIndex) {
-    hintIndex = label.SiblingIndex();
-    label.SetPosition({0, HintTop - label.PreferredHeight() / 2});
-  }
-  label.BringToFront().SetColor(Gold);
+  if (!hintIndex) hintIndex = label.SiblingIndex();
+  const float top = state.tuto == TutorialStep::Swipe ? SwipeHintTop : HintTop;
+  label.SetPosition({0, top - label.PreferredHeight() / 2}).BringToFront().SetColor(Gold);
 }
 
 void Tutorial::LowerHint() {
