@@ -1,8 +1,9 @@
 #include "engine/http.h"
 
-#include <curl/curl.h>
-
 #include <memory>
+
+#include "engine/curl.h"
+#include "engine/log.h"
 
 namespace korvane {
 namespace {
@@ -27,65 +28,69 @@ std::size_t Receive(char* data, std::size_t /*one*/, std::size_t length, void* t
   return length;
 }
 
-void SetConnection(CURL* easy, const HttpRequest& request) {
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+void SetConnection(const Curl& curl, CURL* easy, const HttpRequest& request) {
+  curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+  curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // Otherwise giving up waits for a name lookup that is still under way.
-  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+  curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   if (request.trustedCertificates.empty()) return;
   std::string pem = request.trustedCertificates;
   curl_blob certificates{pem.data(), pem.size(), CURL_BLOB_COPY};
-  curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &certificates);
-  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  curl.easy_setopt(easy, CURLOPT_CAINFO_BLOB, &certificates);
+  curl.easy_setopt(easy, CURLOPT_CAPATH, nullptr);
 }
 
 // The headers must outlive the transfer.
-Headers SetMethod(CURL* easy, const HttpRequest& request) {
-  Headers headers(nullptr, curl_slist_free_all);
+Headers SetMethod(const Curl& curl, CURL* easy, const HttpRequest& request) {
+  Headers headers(nullptr, curl.slist_free_all);
   if (request.body) {
-    headers.reset(curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str()));
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body->data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+    headers.reset(curl.slist_append(nullptr, ("Content-Type: " + request.contentType).c_str()));
+    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDS, request.body->data());
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
   } else {
     // Not for a POST: it would go on as a GET, whose success says nothing about the body.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
   }
   return headers;
 }
 
 // Like curl_easy_perform, but a stop request ends it at once.
-bool Transfer(CURL* easy, const std::stop_token& stop) {
-  const Multi multi(curl_multi_init(), curl_multi_cleanup);
-  if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return false;
-  const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
+bool Transfer(const Curl& curl, CURL* easy, const std::stop_token& stop) {
+  const Multi multi(curl.multi_init(), curl.multi_cleanup);
+  if (!multi || curl.multi_add_handle(multi.get(), easy) != CURLM_OK) return false;
+  const std::stop_callback wake(stop, [&] { curl.multi_wakeup(multi.get()); });
   int running = 0;
-  while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running) {
-    if (curl_multi_poll(multi.get(), nullptr, 0, LongestPollMilliseconds, nullptr) != CURLM_OK) break;
+  while (!stop.stop_requested() && curl.multi_perform(multi.get(), &running) == CURLM_OK && running) {
+    if (curl.multi_poll(multi.get(), nullptr, 0, LongestPollMilliseconds, nullptr) != CURLM_OK) break;
   }
   int unread = 0;
-  const CURLMsg* outcome = curl_multi_info_read(multi.get(), &unread);
+  const CURLMsg* outcome = curl.multi_info_read(multi.get(), &unread);
   const bool complete = outcome && outcome->msg == CURLMSG_DONE && outcome->data.result == CURLE_OK;
-  curl_multi_remove_handle(multi.get(), easy);
+  curl.multi_remove_handle(multi.get(), easy);
   return complete;
 }
 
 HttpAnswer Perform(const HttpRequest& request, const std::stop_token& stop) {
-  // The first handle also starts curl and its TLS library, which is why none is made before a request needs it.
-  const Easy easy(curl_easy_init(), curl_easy_cleanup);
+  const Curl curl;
+  if (!curl.library) {
+    LogWarning("No network: libcurl is not installed");
+    return {};
+  }
+  const Easy easy(curl.easy_init(), curl.easy_cleanup);
   if (!easy) return {};
-  SetConnection(easy.get(), request);
-  const Headers headers = SetMethod(easy.get(), request);
+  SetConnection(curl, easy.get(), request);
+  const Headers headers = SetMethod(curl, easy.get(), request);
   Received received{.limit = request.longestAnswer};
-  curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, Receive);
-  curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &received);
+  curl.easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, Receive);
+  curl.easy_setopt(easy.get(), CURLOPT_WRITEDATA, &received);
 
-  const bool complete = Transfer(easy.get(), stop);
+  const bool complete = Transfer(curl, easy.get(), stop);
   long status = 0;
-  curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl.easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
   return {complete && status / 100 == 2, static_cast<int>(status), std::move(received.text)};
 }
 
