@@ -2,6 +2,8 @@
 
 #include <stb_rect_pack.h>
 
+#include <bit>
+
 #include "engine/font.h"
 #include "engine/render/filters.h"
 #include "engine/render/nine_slice.h"
@@ -117,7 +119,8 @@ Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Ve
   Bitmap padded = Extruded(bitmap, Gutter);
   std::optional<glm::ivec2> origin = packer->Place(padded);
   if (!origin) {
-    side = LargestSize;
+    const unsigned needed = std::max({2 * side, padded.width, padded.height});
+    side = std::min<int>(std::bit_ceil(needed), LargestSize);
     list.RestartAtlas(side);
     entries.clear();
     packer = std::make_unique<Packer>(side);

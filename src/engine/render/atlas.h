@@ -20,12 +20,13 @@ struct Region {
 };
 
 // Keeps sprites, shadows and glyphs in one texture, each at the size at which it is needed. It holds no pixels: what
-// it packs goes to the draw list as patches. When it is full it starts again, at its largest size, so a region must
+// it packs goes to the draw list as patches. When it is full it starts again, larger if it may be, so a region must
 // be drawn before the next one is asked for.
 class Atlas {
  public:
-  // Enough for a small window. The largest takes a software driver as long to clear as the game takes to start.
-  static constexpr int FirstSize = 1024;
+  // Enough for a small window's first screen. The largest takes a software driver as long to clear as the game
+  // takes to start.
+  static constexpr int FirstSize = 512;
   static constexpr int LargestSize = 2048;
   // The texels by which a shadow reaches beyond its shape.
   static constexpr int ShadowSpread = 8;
