@@ -84,6 +84,7 @@ void Home::AskDelete(int slot) {
 
 void Home::DeleteSlot() {
   EraseSlot(guard, deleting);
+  game.zizov.menuFigure.OnSlotDeleted(deleting);
   stats.Event("slot_del");
   screens.confirm.panel.SetActive(false);
   ShowSlots();

@@ -7,7 +7,6 @@
 #include "engine/tween.h"
 #include "play/play_state.h"
 #include "story/zizov.h"
-#include "ui/screens.h"
 
 namespace korvane {
 namespace {
@@ -21,30 +20,31 @@ Routine PopAway(Node block) {
 
 void Debris::DropFallen() {
   for (GridPos cell : state.board.Fell()) {
-    const Node view = std::exchange(state.views[cell], {}).SetName(ZizovFx).MoveIntoKeepingPlace(screens.root);
+    const Node view = zizov.effects.LetFall(std::exchange(state.views[cell], {}));
     routines.Start(cell == state.BlockyCell() ? Swallow(view) : FallOff(view));
   }
 }
 
 Routine Debris::IntoHole(Node view) {
-  const Vec2 from = view.WorldPosition();
-  const Vec2 below = zizov.effects.World(CellPos({state.board.holeX, -1}));
-  co_await Tween(view, 0.25f, [&](float t) { view.SetWorldPosition(Lerp(from, below, t * t)); });
+  const Vec2 from = zizov.effects.BoardPoint(view);
+  const Vec2 below = CellPos({state.board.holeX, -1});
+  co_await Tween(view, 0.25f, [&](float t) { view.SetWorldPosition(zizov.effects.World(Lerp(from, below, t * t))); });
 }
 
 Routine Debris::FallOff(Node view) {
   debris.push_back(view);
   co_await IntoHole(view);
-  const Vec2 from = view.WorldPosition();
-  const Vec2 rest = zizov.effects.FromScreenBottom({jitter.Range(-430, 430), jitter.Range(130, 270)});
+  const Vec2 from = view.Position();
+  const Vec2 rest{jitter.Range(-430, 430), jitter.Range(130, 270)};
   const float spin = jitter.Range(-25, 25);
   co_await Tween(view, 0.3f,
-                 [&](float t) { view.SetWorldPosition(Lerp(from, rest, EaseOutQuad(t))).SetRotation(spin * t); });
+                 [&](float t) { view.SetPosition(Lerp(from, rest, EaseOutQuad(t))).SetRotation(spin * t); });
   if (view) sfx.Play(Sound::Place);
 }
 
 // It hurts, but it is no death.
 Routine Debris::Swallow(Node him) {
+  Strike(kit, him, {});
   zizov.life.LeaveBoard();
   sfx.Play(Sound::Ouch);
   co_await IntoHole(him);
@@ -64,10 +64,6 @@ bool Debris::TapDebris(Vec2 at) {
 
 void Debris::RaiseDebris() {
   for (const Node& block : debris) block.BringToFront();
-}
-
-void Debris::Halt() {
-  for (const Node& block : std::exchange(debris, {})) block.Destroy();
 }
 
 }  // namespace korvane

@@ -18,7 +18,7 @@ class Debris : StoryContext {
   // True when the world point was on one of them.
   bool TapDebris(Vec2 at);
   void RaiseDebris();
-  void Halt();
+  void Halt() { debris.clear(); }
 
  private:
   Routine IntoHole(Node view);

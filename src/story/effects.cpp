@@ -34,9 +34,9 @@ Vec2 Effects::World(Vec2 boardPoint) const {
   return screens.board.ToWorld(boardPoint);
 }
 
-Vec2 Effects::FromScreenBottom(Vec2 offset) const {
-  const Rect screen = screens.root.LocalRect();
-  return screens.root.ToWorld(Vec2(screen.Center().x, screen.min.y) + offset);
+Node Effects::LetFall(const Node& view) const {
+  const Vec2 place = view.WorldPosition();
+  return view.SetName(ZizovFx).MoveIntoKeepingPlace(screens.root).SetAnchor(BottomCenter).SetWorldPosition(place);
 }
 
 Node Effects::NewFx(Sprite sprite, Color color, float size, Vec2 at) const {
@@ -101,6 +101,8 @@ void Effects::RefreshCell(GridPos cell) {
   if (const int color = state.board.cells[cell]; color != 0) {
     routines.Start(Pop(play.blocks.AddView(cell, color, state.board.armor[cell] != 0)));
   }
+  // He stands half over the cell that he works on, and the new view would cover his face.
+  zizov.visits.Visitor().BringToFront();
 }
 
 void Effects::Halt() {

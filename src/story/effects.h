@@ -20,8 +20,9 @@ class Effects : StoryContext {
 
   Vec2 BoardPoint(const Node& node) const;
   Vec2 World(Vec2 boardPoint) const;
-  // The world point that lies that many canvas units from the middle of the screen's bottom edge.
-  Vec2 FromScreenBottom(Vec2 offset) const;
+  // Hands the view of a block that falls out of the board to the interface root. Its position then counts from the
+  // middle of the screen's bottom edge, so that it keeps to the tray whatever the size of the window.
+  Node LetFall(const Node& view) const;
 
   // A square on the board that lasts no longer than the next halt.
   Node NewFx(Sprite sprite, Color color, float size, Vec2 at) const;

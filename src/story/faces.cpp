@@ -58,6 +58,7 @@ void Faces::Refresh(Wearer& wearer) const {
   const Look look{face, TemperOf(state.trust), face.mouth && sinceMelt >= 0};
   if (wearer.drawn != look) {
     wearer.drawn = look;
+    wearer.eyesShut = false;
     wearer.holder.Destroy();
     wearer.holder = wearer.body.NewChild("Face");
     if (look.living) {
@@ -68,7 +69,8 @@ void Faces::Refresh(Wearer& wearer) const {
   }
   if (!look.living) return;
   wearer.holder.SetScale(PopWithOvershoot(sinceMelt / PopSeconds));
-  SetEyesShut(wearer.holder, std::fmod(clock.Time() + wearer.blinkPhase, BlinkPeriod) < BlinkSeconds);
+  const bool shut = std::fmod(clock.Time() + wearer.blinkPhase, BlinkPeriod) < BlinkSeconds;
+  if (std::exchange(wearer.eyesShut, shut) != shut) SetEyesShut(wearer.holder, shut);
 }
 
 }  // namespace korvane

@@ -40,6 +40,7 @@ class Faces : StoryContext {
     float blinkPhase = 0;
     Node holder;
     std::optional<Look> drawn;
+    bool eyesShut = false;
   };
 
   void SaveFace();

@@ -72,15 +72,14 @@ Routine Floor::BreakFloorRoutine() {
 }
 
 Routine Floor::FallOut(Node me) {
-  const Vec2 from = me.MoveIntoKeepingPlace(screens.root).WorldPosition();
-  const Vec2 land(from.x, zizov.effects.FromScreenBottom({0, LandingHeight}).y);
-  co_await Tween(0.45f, [&](float t) { me.SetWorldPosition(Lerp(from, land, t * t)).SetRotation(TumbleDegrees * t); });
+  const Vec2 from = zizov.effects.LetFall(me).Position();
+  const Vec2 land(from.x, LandingHeight);
+  co_await Tween(0.45f, [&](float t) { me.SetPosition(Lerp(from, land, t * t)).SetRotation(TumbleDegrees * t); });
 
   sfx.Play(Sound::Place);
   screens.shake.Bump({0, -600});
-  const Vec2 rest = me.Position();
   co_await Tween(0.3f, [&](float t) {
-    me.SetPosition(rest + Vec2(0, BounceHeight * std::sin(Pi * t))).SetRotation(TumbleDegrees * (1 - t));
+    me.SetPosition(land + Vec2(0, BounceHeight * std::sin(Pi * t))).SetRotation(TumbleDegrees * (1 - t));
   });
 
   zizov.speech.Speak(fallLines, Urgency::Important, zizov.effects.BoardPoint(me));
@@ -98,8 +97,8 @@ Routine Floor::FrameShard() {
   const Node shard = BorderBit(ZizovFx, screens.board, {jitter.Range(26, 48), jitter.Range(11, 17)});
   shard.SetAnchor(BottomLeft);
   const Vec2 from(CellPos({state.board.holeX, 0}).x + jitter.Range(-0.45f, 0.45f) * Cell, -10);
-  const Vec2 ground = screens.board.ToLocal(zizov.effects.FromScreenBottom({0, jitter.Range(130, 180)}));
-  const Vec2 to(from.x + jitter.Range(-140, 140), ground.y);
+  const float screenBottom = screens.root.BoundsIn(screens.board).min.y;
+  const Vec2 to(from.x + jitter.Range(-140, 140), screenBottom + jitter.Range(130, 180));
   const float spin = jitter.Range(-500, 500);
   co_await Tween(0.55f, [&](float t) {
     shard.SetPosition({Lerp(from.x, to.x, t), Lerp(from.y, to.y, t * t)}).SetRotation(spin * t);

@@ -70,7 +70,7 @@ void Life::BlockyWatch(const Piece& piece, GridPos origin, bool fits) {
 }
 
 void Life::TakeFright() {
-  if (Confident(state.trust)) zizov.speech.Speak(ThreatThoughts, Urgency::Important);
+  if (state.storyOpen && Confident(state.trust)) zizov.speech.Speak(ThreatThoughts, Urgency::Important);
   zizov.moods.WakeUp();
   zizov.armor.StealArmor(/*threatened=*/true);
   stats.Event("blocky_talk");
@@ -94,13 +94,13 @@ void Life::Placed(GridPos cell) {
 }
 
 void Life::LeaveBoard() {
+  Strike(kit, state.BlockyView(), {});
   state.SetBlockyCell(std::nullopt);
   state.armor2 = false;
 }
 
 Node Life::LiftOffBoard() {
   const GridPos cell = *state.BlockyCell();
-  Strike(kit, state.views[cell], {});
   state.board.RemoveBlock(cell);
   LeaveBoard();
   return std::exchange(state.views[cell], {});

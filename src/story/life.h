@@ -30,7 +30,7 @@ class Life : StoryContext {
   void ForgetWatched() { watched.reset(); }
   void Placed(GridPos cell);
   void BlockyDied();
-  // His block is gone, and with it his armors.
+  // His block is gone, and with it his armors and his pose.
   void LeaveBoard();
   // Takes his block off the board as well, and hands over its view.
   Node LiftOffBoard();

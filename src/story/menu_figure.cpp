@@ -35,6 +35,10 @@ void MenuFigure::MoveOut() {
   inMenuOf.reset();
 }
 
+void MenuFigure::OnSlotDeleted(int slot) {
+  if (inMenuOf == slot) MoveOut();
+}
+
 void MenuFigure::MenuZizov() {
   if (inMenuOf != state.slot && !zizov.StoryEnded()) return;
   const SlotMenuView& menu = screens.menu;

@@ -17,6 +17,7 @@ class MenuFigure : StoryContext {
   // He went into this slot's menu, and stays there until its next story game.
   void MoveIn();
   void MoveOut();
+  void OnSlotDeleted(int slot);
 
   // Shows him if he has moved in, or if the story is over.
   void MenuZizov();

@@ -24,7 +24,7 @@ namespace korvane {
 
 struct RunExtras;
 
-// The little block who lives on the board in the story, and the small classes that he takes.
+// The little block who lives on the board in the story, and the small classes that he is made of.
 class Zizov final : StoryContext, public Character {
  public:
   // Neither `play` nor `inspection` need be constructed yet.
