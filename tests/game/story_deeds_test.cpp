@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "../model/board_picture.h"
+#include "base/layout.h"
 #include "story/situation.h"
 #include "support/story_player.h"
 
@@ -18,6 +19,14 @@ void ExpectTidy(StoryPlayer& player) {
   player.Run(3);
   EXPECT_EQ(player.ViewFaults(), "");
   EXPECT_THAT(player.FindAll(ZizovFx), IsEmpty());
+  EXPECT_THAT(player.FindAll("Arm"), IsEmpty());
+}
+
+// Sends him out without a move of the player's, to do nothing.
+void PayVisits(StoryPlayer& player, int count) {
+  Visits& visits = player.Him().visits;
+  for (int i = 0; i < count; ++i) visits.Visit(CellPos({i, 4}), Jibes, [] {});
+  player.GetGame().routines.Start(visits.ZizovVisits());
 }
 
 void ArmTheExperiment(StoryPlayer& player) {
@@ -48,6 +57,11 @@ TEST(Visits, ShowEveryChangeToTheBoard) {
     player.State().tilts = 0;
     player.MoveUntilVisit(c.board, c.lines);
     EXPECT_FALSE(player.Him().Body().IsShown());
+    player.Rest();
+    const int visitor = player.Him().visits.Visitor().SiblingIndex();
+    for (const Node& view : player.State().views) {
+      if (view.IsShown()) EXPECT_LT(view.SiblingIndex(), visitor) << "a block covers him";
+    }
     ExpectTidy(player);
 
     const auto blocks = [](const Board& board) { return N * N - std::ranges::count(board.cells, 0); };
@@ -82,6 +96,42 @@ TEST(Visits, AHaltShowsHisBlockAgain) {
   EXPECT_TRUE(player.Sees("LEVEL CLEAR"));
   EXPECT_EQ(player.ViewFaults(), "");
   EXPECT_THAT(player.FindAll(ZizovFx), IsEmpty());
+}
+
+TEST(Visits, KeepHisBlockHiddenUntilTheLastVisitorIsGone) {
+  StoryPlayer player({});
+  player.PlayStory();
+  player.Arrange("...Z....", {"5"});
+  PayVisits(player, 2);
+  ASSERT_TRUE(player.RunUntil([&] { return player.Him().Body().IsShown(); }));
+  EXPECT_FALSE(player.Him().visits.Visitor());
+}
+
+TEST(Visits, EndEarlyWhenHisPieceIsPickedUp) {
+  StoryPlayer player({});
+  player.PlayStory();
+  player.Arrange("........", {"Z", "5"});
+  PayVisits(player, 1);
+  ASSERT_TRUE(player.RunUntil([&] { return !player.FindAll("Arm").empty(); }));
+  ASSERT_TRUE(player.RunUntil([&] { return player.FindAll("Arm").empty(); }));
+  ASSERT_FALSE(player.Him().Body().IsShown());
+  player.Hold(0, {3, 3});
+  player.Run(0.3f);
+  EXPECT_TRUE(player.Him().Body().IsShown());
+}
+
+TEST(Story, AHaltLeavesTheBoardAtRest) {
+  StoryPlayer player({});
+  player.PlayStory();
+  player.Arrange("2..Z....", {"5"});
+  const Node him = player.Him().Body();
+  ASSERT_TRUE(player.RunUntil([&] { return him.Find("Limbs").IsShown(); }));
+  player.Him().effects.RefreshCell({0, 0});
+  player.Run(0.15f);
+
+  player.GetGame().Halt();
+  EXPECT_FALSE(him.Find("Limbs").IsShown());
+  for (const Node& view : {him, player.State().views[{0, 0}]}) EXPECT_EQ(view.Scale(), Vec2(1));
 }
 
 TEST(Armor, ASecondOneIsSpentInPlaceOfHisLife) {
@@ -158,6 +208,33 @@ TEST(Floor, TheExperimentDropsHimThroughItEvenWhereSwipesAreReversed) {
   EXPECT_TRUE(state.BlockySlot());
 }
 
+TEST(Floor, ASwipeThatComesBeforeHisRequestLeavesNoBubble) {
+  StoryPlayer player({});
+  player.PlayStory();
+  ArmTheExperiment(player);
+  ASSERT_EQ(player.Bubble(), "");
+  player.Swipe(Down);
+  ASSERT_FALSE(player.State().experiment);
+  EXPECT_EQ(player.Bubble(), "");
+}
+
+TEST(Floor, HeDoesNotSnoreAsHeFalls) {
+  for (const bool intoTheHole : {false, true}) {
+    StoryPlayer player({});
+    player.PlayStory();
+    player.Arrange(intoTheHole ? "...Z..../...O...." : "...Z....", {"5"});
+    const Node him = player.Him().Body();
+    ASSERT_TRUE(player.RunUntil([&] { return him.Find("Zz").IsShown(); }));
+    if (intoTheHole) {
+      player.Flick(Down);
+    } else {
+      player.Him().floor.BreakThrough(FloorTaunts);
+    }
+    ASSERT_TRUE(him);
+    EXPECT_FALSE(him.Find("Zz").IsShown());
+  }
+}
+
 TEST(Floor, BreaksUnderHisAngerAndCompletesTheBottomRow) {
   StoryPlayer player({.trust = -6});
   player.PlayStory();
@@ -185,6 +262,10 @@ TEST(Floor, WhatSlidesIntoTheHoleIsDebrisButHeComesBack) {
   EXPECT_TRUE(player.State().blockyDue);
   const auto debris = player.FindAll(ZizovFx);
   ASSERT_THAT(debris, SizeIs(1));
+
+  const Vec2 spot = player.Him().effects.BoardPoint(debris[0]);
+  player.GetEngine().scene.Resize({1280, 720});
+  EXPECT_LT(Length(player.Him().effects.BoardPoint(debris[0]) - spot), 1) << "it stays under the board";
 
   player.PointerDown(debris[0].WorldPosition());
   EXPECT_FALSE(player.State().dragging);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/layout.h"
 #include "base/utf8.h"
 #include "support/story_player.h"
 
@@ -155,6 +156,24 @@ TEST(Refuges, HeWalksTheMenuOfHisOwnSlotOnly) {
   player.Tap("BACK");
   player.NewSlot("OTHER", 1);
   EXPECT_THAT(player.FindAll("Zizov"), IsEmpty());
+
+  player.Tap("BACK");
+  player.TapOn(player.View().home.trash[0]);
+  player.Tap("DELETE");
+  player.NewSlot("ANEW", 0);
+  EXPECT_THAT(player.FindAll("Zizov"), IsEmpty());
+}
+
+TEST(Refuges, LeavingThePlayerWithoutAMoveLeavesNothingOfHimBehind) {
+  StoryPlayer player({});
+  player.PlayStory();
+  player.State().tilts = 0;
+  player.Arrange("2.2.2.2./......../2.2.2.2./......../2.2.2.2./......../2.2.2.2./.......2", {"Z", "333/333/333"});
+  player.DropHimOn(player.View().hud.logBox);
+  player.Run(4);
+  EXPECT_TRUE(player.Sees("NO MOVES LEFT"));
+  EXPECT_THAT(player.FindAll("Zizov"), IsEmpty());
+  EXPECT_EQ(player.Log(), "");
 }
 
 TEST(Naming, HeScramblesWholeLettersWhileHeReads) {
@@ -216,6 +235,18 @@ TEST(Face, EyesAreCaughtOneAGame) {
   EXPECT_EQ(player.Store().Load(FaceKey(0)), 0x33);
 }
 
+TEST(Face, HisArmStaysOnTheShardThroughASlide) {
+  StoryPlayer player({});
+  player.PlayStory();
+  player.Arrange("...Z..../......../3.......", {"5"});
+  while (player.Him().faces.Bits() == FaceBits()) player.Him().CatchShard({{0, 0}});
+  const Node him = player.Him().Body();
+  ASSERT_TRUE(player.RunUntil([&] { return static_cast<bool>(him.Find("Arm")); }));
+  player.Flick(Right);
+  player.Run(0.2f);
+  EXPECT_NEAR(him.Find("Arm").Rotation(), AngleOf(Vec2(Cell / 2, Cell) - CellPos({7, 2})), 1);
+}
+
 TEST(Face, TheMouthIsTheUOfTheGoal) {
   StoryPlayer player({.face = StoryPlayer::TwoEyes}, {.systemLanguage = "fr"});
   player.PlayStory();
@@ -265,6 +296,15 @@ TEST(Story, ASavedRunResumesWithHimWhereHeWas) {
     EXPECT_TRUE(player.Him().Body());
     EXPECT_FALSE(player.State().blockyDue);
   }
+}
+
+TEST(Story, ExtrasCannotMakeTwoOfHim) {
+  StoryPlayer player({});
+  player.PlayStory();
+  player.Arrange("..1.....", {"22", "1"});
+  player.Him().RestoreStoryExtras("25;0;;0;2;0;1;0;1");
+  EXPECT_EQ(player.State().BlockyCell(), (GridPos{2, 0}));
+  EXPECT_FALSE(player.State().BlockySlot());
 }
 
 TEST(Story, HeStaysDueWhileTheTrayIsFull) {
