@@ -9,13 +9,11 @@
 namespace korvane {
 namespace {
 
-constexpr float LongestMarch = 60;
-
 void Show(std::string_view stored, int holeX, const DecodedRun& run) {
   Player player({}, [&](Guard& store) { store.SaveText(FrontKey(0), std::string(stored)); });
   EnterHub(player, AllFreed);
   const PlayState& state = player.State();
-  Require(Hurry(player, [&] { return state.runSaved; }, LongestMarch), "the scene restores the run");
+  Require(Hurry(player, [&] { return state.runSaved; }), "the scene restores the run");
   Hurry(player, [] { return false; }, 2);
 
   Require(state.score == run.score && state.board.Encode() == run.board.Encode(), "the front is as it was left");

@@ -9,8 +9,7 @@
 namespace korvane {
 namespace {
 
-constexpr float LongestFrame = 0.1f;
-constexpr float LongestTurn = 60;
+constexpr int LongestTurnSeconds = 60;
 // He takes this long to come home from a visit, while play has already gone on.
 constexpr float SettleSeconds = 3;
 
@@ -42,16 +41,11 @@ void RequireSound(Player& player) {
 
 }  // namespace
 
-bool Hurry(Player& player, const std::function<bool()>& done, float limit) {
-  for (; limit > 0 && !done(); limit -= LongestFrame) player.Frame(LongestFrame);
-  return done();
-}
-
 bool AwaitTurn(Player& player) {
   const PlayState& state = player.State();
   const auto isLive = [&] { return state.playing && !state.busy; };
   const auto isOver = [&] { return player.View().end.panel.IsShown(); };
-  for (int second = 0; second < LongestTurn; ++second) {
+  for (int second = 0; second < LongestTurnSeconds; ++second) {
     if (Hurry(player, [&] { return isLive() || isOver(); }, 1)) break;
     if (!state.playing) player.TapOn(player.View().board);
   }

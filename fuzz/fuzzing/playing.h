@@ -1,14 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include "support/player.h"
 
 // What the fuzzers that start the real game share.
 namespace korvane {
 
-// Like RunUntil, in the longest frames that the engine takes.
-bool Hurry(Player& player, const std::function<bool()>& done, float limit);
 // Waits until the player may move, tapping cards away. False if the game ends first.
 bool AwaitTurn(Player& player);
 // Places the first piece that fits, or else swipes, and requires that the game is sound afterwards.

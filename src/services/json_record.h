@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <concepts>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,7 +69,8 @@ bool Read(const Input& json, T& value) {
 }
 
 inline bool Read(const Input& json, float& value) {
-  const bool fits = json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<float>::max();
+  // Judged after rounding, since the largest float is written with digits that lie just beyond it.
+  const bool fits = json.is_number() && std::isfinite(json.get<float>());
   if (fits) value = json.get<float>();
   return fits;
 }

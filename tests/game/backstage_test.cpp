@@ -13,13 +13,6 @@ namespace {
 
 using testing::IsEmpty;
 
-// The scenes last for minutes, so these run them in the longest frames that the clock allows.
-bool Hurry(Player& player, const std::function<bool()>& done, float limit = 120) {
-  constexpr float Step = 0.1f;
-  for (float waited = 0; waited < limit && !done(); waited += Step) player.Frame(Step);
-  return done();
-}
-
 bool HurryTo(Player& player, std::string_view text) {
   return Hurry(player, [&] { return player.Sees(text); });
 }

@@ -291,6 +291,7 @@ TEST_F(Telemetry, ReadsWhatItCanOfAStoredQueue) {
       {R"({"s":[{"d":2147483648}]})", 0},
       {R"({"s":[{"d":1e30}]})", 0},
       {R"({"s":[{"act":1e300}]})", 0},
+      {R"({"s":[{"act":3.4028235e38}]})", 1},
       {std::string(20'000, '[') + std::string(20'000, ']'), 0},
   };
   for (const auto& [stored, sessions] : cases) {

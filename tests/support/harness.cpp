@@ -184,4 +184,10 @@ void Harness::SavePicture(const std::string& path) {
   if (!WritePng(Picture(), path)) throw std::runtime_error("cannot write " + path);
 }
 
+bool Hurry(Harness& harness, const std::function<bool()>& done, float limit) {
+  constexpr float Step = 0.1f;
+  for (float waited = 0; waited < limit && !done(); waited += Step) harness.Frame(Step);
+  return done();
+}
+
 }  // namespace korvane

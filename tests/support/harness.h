@@ -81,4 +81,7 @@ class Harness {
   std::vector<Vibration> vibrations;
 };
 
+// Like RunUntil, in the longest frames that the clock allows: for scenes that last for minutes.
+bool Hurry(Harness& harness, const std::function<bool()>& done, float limit = 120);
+
 }  // namespace korvane
