@@ -39,6 +39,7 @@ Music::Music(Mixer& mixer, Preferences& preferences, const Resources& resources,
     : mixer(mixer),
       resources(resources),
       setting(preferences, OnKey, VolumeKey, DefaultVolume),
+      renders(std::make_unique<RenderQueue>()),
       single(mixer),
       layers{AudioSource(mixer), AudioSource(mixer), AudioSource(mixer)} {
   Rng rng(seed);
@@ -82,7 +83,7 @@ void Music::Step(float deltaSeconds) {
 
 Track& Music::Single(const std::string& name) {
   std::unique_ptr<Track>& track = singles[name];
-  if (!track) track = std::make_unique<Track>(resources, name);
+  if (!track) track = std::make_unique<Track>(*renders, resources, name);
   return *track;
 }
 
@@ -113,7 +114,7 @@ void Music::StepGame(float fade) {
 void Music::PrepareNextPiece() {
   const int number = order[piecesPrepared++ % Pieces];
   for (std::size_t i = 0; i < Moods.size(); ++i) {
-    nextPiece[i] = std::make_unique<Track>(resources, fmt::format("jeu{}{}", number, Moods[i]));
+    nextPiece[i] = std::make_unique<Track>(*renders, resources, fmt::format("jeu{}{}", number, Moods[i]));
   }
 }
 

@@ -13,6 +13,7 @@
 
 namespace korvane {
 
+class RenderQueue;
 class Resources;
 class Track;
 
@@ -51,6 +52,7 @@ class Music {
   Mixer& mixer;
   const Resources& resources;
   VolumeSetting setting;
+  std::unique_ptr<RenderQueue> renders;
 
   AudioSource single;
   std::map<std::string, std::unique_ptr<Track>> singles;

@@ -8,10 +8,8 @@
 
 namespace korvane {
 
-Track::Track(const Resources& resources, std::string name) : name(std::move(name)) {
-  if (const auto score = resources.Find("Music/" + this->name)) {
-    render.emplace([score = *score](std::stop_token stop) { return ChipSynth::Render(score, stop); });
-  }
+Track::Track(RenderQueue& queue, const Resources& resources, std::string name) : name(std::move(name)) {
+  if (const auto score = resources.Find("Music/" + this->name)) render = queue.Add(*score);
 }
 
 SharedClip Track::Clip() {

@@ -3,17 +3,17 @@
 #include <optional>
 #include <string>
 
+#include "audio/render_queue.h"
 #include "engine/mixer.h"
-#include "engine/task.h"
 
 namespace korvane {
 
 class Resources;
 
-// The score "Music/<name>" on its way to becoming a clip. It renders in the background from the moment it is made.
+// The score "Music/<name>" on its way to becoming a clip. It joins the queue the moment it is made.
 class Track {
  public:
-  Track(const Resources& resources, std::string name);
+  Track(RenderQueue& queue, const Resources& resources, std::string name);
 
   // Nothing while the render runs, or if it failed.
   SharedClip Clip();
@@ -24,7 +24,7 @@ class Track {
   void Collect();
 
   std::string name;
-  std::optional<Task<std::vector<float>>> render;
+  std::optional<RenderQueue::Render> render;
   SharedClip clip;
 };
 
