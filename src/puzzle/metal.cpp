@@ -19,6 +19,7 @@ constexpr float BlockSide = 108;
 // Nearly the whole cell, so that a group reads as one part.
 constexpr float WeldSide = 114;
 constexpr float NutSize = 0.74f * Cell;
+constexpr Vec2 LinkSize{0.34f * NutSize, 0.2f * NutSize};
 // The side of a regular hexagon, as a fraction of the distance across its flats.
 constexpr float HexagonSide = 0.577f;
 
@@ -109,21 +110,17 @@ Node Metal::Nut(const Node& parent, bool screwed) const {
   if (screwed) {
     kit.NewDisc("Glow", nut, NutGlow, 1.25f * NutSize);
   } else {
-    for (float distance : {0.42f, 0.62f}) Link(nut, Vec2(1, -1) * distance * NutSize);
+    for (float distance : {0.42f, 0.62f}) {
+      NewImage("Link", nut, kit.panelSprite, ChainColor, LinkSize, Vec2(1, -1) * distance * NutSize).SetRotation(-45);
+    }
   }
   const Node hexagon = nut.NewChild("Hex");
   for (float turn : {30, 90, 150}) {
     NewRect("Side", hexagon, screwed ? PolishedBrass : BrassNut, Vec2(HexagonSide, 1) * NutSize).SetRotation(turn);
   }
-  kit.NewDisc("Chamfer", hexagon, White.WithAlpha(0.22f), 0.86f * NutSize);
   kit.NewDisc("Hole", nut, NutBore, 0.46f * NutSize);
   kit.NewDisc("Bolt", nut, screwed ? BoltLight : EmptyBore, 0.3f * NutSize);
   return nut;
-}
-
-void Metal::Link(const Node& parent, Vec2 at) const {
-  const Node link = NewImage("Link", parent, kit.panelSprite, ChainColor, Vec2(0.34f, 0.2f) * NutSize, at);
-  NewImage("Eye", link.SetRotation(-45), kit.panelSprite, ScrewSocket, Vec2(0.22f, 0.08f) * NutSize);
 }
 
 // Each at an angle of its own, as if tightened by hand.

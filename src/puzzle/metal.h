@@ -26,7 +26,6 @@ class Metal {
   Node Wall(const Node& parent) const;
   Node Weld(const Node& parent, const Puzzle& puzzle, GridPos cell) const;
   Node Nut(const Node& parent, bool screwed) const;
-  void Link(const Node& parent, Vec2 at) const;
   Node SunkScrew(const Node& parent, GridPos cell) const;
   void Screw(const Node& parent, float diameter, float turn) const;
   void Rivet(const Node& parent, Vec2 at, float diameter) const;
