@@ -8,9 +8,11 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsEmpty;
 using testing::IsSubsetOf;
 using testing::Not;
+using testing::Pointwise;
 
 int CountActive(const Node& node, std::string_view name) {
   if (!node.IsActive()) return 0;
@@ -92,6 +94,15 @@ TEST_F(Puzzles, BackReportsALossOnceEvenInTheMiddleOfAMove) {
   player.Tap("BACK");
   player.Run(2);
   EXPECT_THAT(results, ElementsAre(false, false));
+}
+
+TEST_F(Puzzles, BackDuringTheFadeInSkipsTheLessonsCards) {
+  Game& game = player.GetGame();
+  game.routines.Start(game.puzzles.PlayPuzzle(SlideLesson, [this](bool won) { results.push_back(won); }));
+  player.Run(0.1f);
+  player.TapOn(PuzzleOn(player).layout.back);
+  player.Run(1);
+  EXPECT_THAT(results, ElementsAre(false));
 }
 
 TEST_F(Puzzles, HaltingRemovesTheScreenWithoutAResult) {
@@ -289,6 +300,28 @@ TEST_F(Puzzles, ThePlacementLessonShowsTheHandAndThenLetsGo) {
   player.Tap("CHALLENGES");
   player.SkipIntro();
   EXPECT_TRUE(player.RunUntil([&] { return hand.IsShown() && hand.Opacity() == 1; }, 5)) << "the tutorial needs it too";
+}
+
+TEST_F(Puzzles, TheScreenFollowsTheEdgesOfAResizedWindow) {
+  Open(4);
+  Scene& scene = player.GetEngine().scene;
+  const Node piece = PuzzleOn(player).tray.View(0);
+  const auto edgeGaps = [&] {
+    const Node root = player.Root();
+    const auto below = [&](const Node& node) { return root.LocalRect().max.y - node.BoundsIn(root).Center().y; };
+    const PuzzleLayout& layout = PuzzleOn(player).layout;
+    return std::array{below(layout.back), below(layout.root.Find("Name")), root.Size().y - below(piece)};
+  };
+  const auto before = edgeGaps();
+  for (Vec2 window : {Vec2(1280, 720), Vec2(400, 1400)}) {
+    scene.Resize(window);
+    player.Frame();
+    EXPECT_THAT(edgeGaps(), Pointwise(FloatNear(0.1f), before));
+    EXPECT_NE(scene.HitTest(piece.WorldPosition()).Name(), "Shade");
+    EXPECT_NE(scene.HitTest(PuzzleCellPoint(player, {5, 0})).Name(), "Shade");
+  }
+  WinPuzzle(player);
+  EXPECT_THAT(results, ElementsAre(true));
 }
 
 TEST_F(Puzzles, TheScrewLessonAllowsOnlyTheMarkedScrew) {
