@@ -16,13 +16,13 @@ void Collect(NodeData& node, const Placed& parent, std::vector<Placed>& into) {
   for (const auto& child : node.children) Collect(*child, placed, into);
 }
 
-bool HidesTheScreen(const Placed& item, Vec2 screen) {
+bool HidesTheCanvas(const Placed& item, const Rect& canvas) {
   constexpr float RoundingSlack = 0.25f;
   const Graphic& graphic = *item.node->graphic;
   const bool seeThrough = graphic.texture ? !graphic.texture->opaque : graphic.sprite && !graphic.sprite->opaque;
   if (graphic.text || seeThrough || item.opacity * graphic.color.a < 1 || !item.toWorld.IsUpright()) return false;
   const Rect covered = Rect{item.toWorld(item.rect.min), item.toWorld(item.rect.max)}.Grown(RoundingSlack);
-  return covered.Contains(Vec2(0)) && covered.Contains(screen);
+  return covered.Contains(canvas.min) && covered.Contains(canvas.max);
 }
 
 int CountFrom(const NodeData& node) {
@@ -47,8 +47,14 @@ Scene::~Scene() {
 void Scene::Resize(glm::ivec2 pixels) {
   screenSize = {std::max(pixels.x, 1), std::max(pixels.y, 1)};
   const Vec2 screen(screenSize);
-  const float scale = std::min(screen.x / referenceSize.x, screen.y / referenceSize.y);
-  root.SetScale(scale).SetSize(screen / scale).SetPosition(screen / 2.0f);
+  const Vec2 fitted = held ? root.Size() : referenceSize;
+  const float scale = std::min(screen.x / fitted.x, screen.y / fitted.y);
+  root.SetScale(scale).SetSize(held ? fitted : screen / scale).SetPosition(screen / 2.0f);
+}
+
+void Scene::HoldCanvas(bool hold) {
+  held = hold;
+  Resize(screenSize);
 }
 
 const std::vector<Placed>& Scene::Flatten() const {
@@ -61,8 +67,9 @@ const std::vector<Placed>& Scene::Flatten() const {
 
 std::span<const Placed> Scene::Visible() const {
   const std::span all = Flatten();
+  const Rect canvas = root.WorldBounds();
   std::size_t first = all.size();
-  while (first > 0 && !HidesTheScreen(all[--first], screenSize)) continue;
+  while (first > 0 && !HidesTheCanvas(all[--first], canvas)) continue;
   return all.subspan(first);
 }
 

@@ -37,6 +37,9 @@ class Scene {
   // Screen pixels per canvas unit.
   float ScaleFactor() const { return root.Scale().x; }
   void Resize(glm::ivec2 pixels);
+  // A held canvas keeps its size, for layouts that cannot follow a resize. It is centred and scaled to fit the screen,
+  // and nothing is drawn beside it.
+  void HoldCanvas(bool hold);
 
   // Everything to draw, from the back to the front. It holds until the tree changes or this is called again.
   const std::vector<Placed>& Flatten() const;
@@ -63,6 +66,7 @@ class Scene {
   const Font& font;
   Vec2 referenceSize;
   glm::ivec2 screenSize{0};
+  bool held = false;
   Node root;
   std::vector<Node> sprung;
   std::vector<Doomed> doomed;

@@ -52,6 +52,19 @@ class Drawing : public testing::Test, protected Harness {
   Node layer = Root().NewChild("Layer");
 };
 
+TEST_F(Drawing, AHeldCanvasIsCentredAndNothingShowsBesideIt) {
+  Scene& scene = GetEngine().scene;
+  Box({-500, -500}, {500, 500}, PureRed);
+  scene.HoldCanvas(true);
+  scene.Resize({100, 200});
+  EXPECT_THAT(Picture().At(50, 49), Is(Black));
+  EXPECT_THAT(Picture().At(50, 50), Is(PureRed));
+  EXPECT_EQ(Ink(Picture()), 100 * 100);
+
+  scene.HoldCanvas(false);
+  EXPECT_EQ(Ink(Picture()), 100 * 200);
+}
+
 TEST_F(Drawing, StacksInTreeOrderUnlessSortedAndMultipliesOpacities) {
   Box({0, 0}, {20, 20}, PureBlue).SetSortingOrder(1);
   Box({0, 0}, {60, 60}, PureRed);

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <glm/common.hpp>
+
 #include "engine/desktop/window.h"
 #include "engine/render/filters.h"
 #include "engine/render/quad_pass.h"
@@ -16,6 +18,13 @@ void BeginPicture(GLuint framebuffer, glm::ivec2 size, Color background) {
   glViewport(0, 0, size.x, size.y);
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ClipTo(const Rect& area) {
+  const glm::ivec2 corner = glm::round(area.min);
+  const glm::ivec2 size = glm::ivec2(glm::round(area.max)) - corner;
+  glScissor(corner.x, corner.y, size.x, size.y);
+  glEnable(GL_SCISSOR_TEST);
 }
 
 void Blit(GLuint from, glm::ivec2 size, GlTexture& to) {
@@ -38,7 +47,10 @@ void Renderer::Draw(const Scene& scene) {
   window->MakeCurrent();
   frameSize = scene.ScreenSize();
   BeginPicture(ScreenFramebuffer, frameSize, scene.clearColor.WithAlpha(1));
-  quadPass->Draw(painter.Paint(scene), frameSize);
+  const DrawList& list = painter.Paint(scene);
+  ClipTo(scene.Root().WorldBounds());
+  quadPass->Draw(list, frameSize);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::Show() {
