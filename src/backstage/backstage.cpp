@@ -78,10 +78,13 @@ void Backstage::Open() {
   state.busy = true;
   play.input.Cancel();
   play.bubble.Hide();
+  engine.scene.HoldCanvas(true);
   faces.WrapScreen();
 }
 
 Routine Backstage::Visit(Node me) {
+  // The scenes are laid out once, but the hub and its puzzles, where the player stays, follow the window.
+  engine.scene.HoldCanvas(false);
   co_await hub.Play(me);
   if (hub.AllFree()) co_await TheEnd(me);
   me.Destroy();
@@ -90,6 +93,7 @@ Routine Backstage::Visit(Node me) {
 }
 
 Routine Backstage::TheEnd(Node me) {
+  engine.scene.HoldCanvas(true);
   co_await endScene.Play(me);
   co_await finale.Tilt(me);
   guard.SaveInt(EndedKey(state.slot), 1);
@@ -104,6 +108,7 @@ void Backstage::BackstageEnd() {
   finale.EndRig();
   captives.Clear();
   faces.Unwrap();
+  engine.scene.HoldCanvas(false);
   state.busy = false;
 }
 

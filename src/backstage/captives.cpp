@@ -44,6 +44,7 @@ void Release(Captive& captive) {
 Node Captives::BuildBack() {
   Clear();
   face = backstage.faces.NewFace(Wall::Back);
+  builtFor = face.Size();
   Benches();
   const Grid<Node> lights = BackGrid();
   for (int column = 0; column < PerSide; ++column) {

@@ -19,6 +19,8 @@ class Captives : BackstageContext {
 
   // A new back face, hidden, on which all are chained.
   Node BuildBack();
+  // Whether the screen still has the size for which the face was built.
+  bool FitsTheScreen() const { return Length(face.Size() - builtFor) < 1; }
   // Column by column from the left, each from the bottom up. The stored bits count them in this order.
   const std::vector<Captive>& All() const { return captives; }
   int Sleepers() const { return sleepers; }
@@ -42,6 +44,7 @@ class Captives : BackstageContext {
   Routine Darken(Node light);
 
   Node face;
+  Vec2 builtFor{0};
   std::vector<Captive> captives;
   int sleepers = 0;
 };

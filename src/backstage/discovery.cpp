@@ -49,8 +49,10 @@ Routine Discovery::Explore(Node me) {
   co_await GetUp(me);
   co_await Wander(me);
   co_await NoticeCorner(me);
-  co_await Stroll(me, RightEdge());
-  co_await Until([this] { return PlayIsAtRest(); });
+  do {  // a resize meanwhile moves the edge
+    co_await Stroll(me, RightEdge());
+    co_await Until([this] { return PlayIsAtRest(); });
+  } while (std::abs(me.Position().x - RightEdge()) > 1);
   state.playing = false;
   RecordFind();
   state.inspector = {};
@@ -106,11 +108,18 @@ Routine Discovery::Wander(Node me) {
 }
 
 Routine Discovery::Stroll(Node me, float toX) {
+  KeepOnScreen(me);
   return backstage.figures.Walk(me, toX, std::max(0.3f, std::abs(toX - me.Position().x) / StrollingPace));
+}
+
+// The window may have narrowed since his last step.
+void Discovery::KeepOnScreen(const Node& me) const {
+  me.SetPosition({std::min(me.Position().x, RightEdge()), me.Position().y});
 }
 
 Routine Discovery::NoticeCorner(Node me) {
   for (const Phrase& line : CornerLines) {
+    KeepOnScreen(me);
     zizov.speech.Chat(zizov.speech.ZizovName() + " : " + L::T(line), Urgency::Important);
     play.bubble.ShowBubble(L::T(line), zizov.effects.BoardPoint(me), Speech::LineSeconds);
     sfx.Play(Sound::Click);

@@ -25,6 +25,7 @@ class Discovery : BackstageContext {
   Routine GetUp(Node me);
   Routine Wander(Node me);
   Routine Stroll(Node me, float toX);
+  void KeepOnScreen(const Node& me) const;
   Routine NoticeCorner(Node me);
   bool PlayIsAtRest() const;
   void RecordFind();

@@ -54,8 +54,7 @@ Routine Finale::Tilt(Node giant) {
   co_await JumpAndSlam();
   co_await FallThrough();
   co_await TiltUp();
-  const Vec2 holeTop = rig->HoleTopOnScreen() / engine.scene.ScaleFactor();
-  co_await Goodbye(stage.NewChild("Spot").Anchor(BottomLeft, holeTop), 40);
+  co_await Goodbye(stage.NewChild("Spot").Anchor(BottomLeft, rig->HoleTopIn(stage.Size())), 40);
 }
 
 void Finale::EndRig() {
@@ -76,7 +75,8 @@ bool Finale::OpenStage(const Node& giant) {
     return false;
   }
 
-  stage = screens.root.NewChild(ZizovFx).Stretch();
+  // As large as the capture, which takes in more than the canvas if the window was resized during the end scene.
+  stage = screens.root.NewChild(ZizovFx).SetSize(Vec2(target->width, target->height) / engine.scene.ScaleFactor());
   stage.NewChild("Bg").SetImage(screens.gradient, White.WithAlpha(0)).Stretch();
   const Node view = stage.NewChild("View").SetTexture(target).Stretch();
   routines.Start(EveryFrame(view, [=, this](float) { Render(view, target); }));

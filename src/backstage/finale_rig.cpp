@@ -76,8 +76,8 @@ FinaleRig::FinaleRig(Graphics& graphics, Texture picture, Rect board, Rect giant
   Tilt(0);
 }
 
-Vec2 FinaleRig::HoleTopOnScreen() const {
-  return scene.camera.WorldToScreen(slab.ToWorld({0, size.y / 4, 0}), screen);
+Vec2 FinaleRig::HoleTopIn(Vec2 view) const {
+  return scene.camera.WorldToScreen(slab.ToWorld({0, size.y / 4, 0}), view);
 }
 
 void FinaleRig::Tilt(float share) {

@@ -18,8 +18,8 @@ class FinaleRig {
   FinaleRig(Graphics& graphics, Texture shot, Rect board, Rect giant);
 
   const Scene3D& GetScene() const { return scene; }
-  // The middle of the hole's upper edge, in pixels.
-  Vec2 HoleTopOnScreen() const;
+  // The middle of the hole's upper edge, in a view of that size.
+  Vec2 HoleTopIn(Vec2 view) const;
 
   // From 0, upright, to 1, lying flat with the camera close to its near edge.
   void Tilt(float share);

@@ -2,6 +2,7 @@
 
 #include "audio/music.h"
 #include "backstage/backstage.h"
+#include "backstage/face_geometry.h"
 #include "engine/engine.h"
 #include "play/play_state.h"
 #include "puzzle/puzzle_screen.h"
@@ -28,10 +29,12 @@ constexpr Phrase FreedLines[] = {
 }  // namespace
 
 Routine Hub::Play(Node me) {
-  SeatTheFreed();
+  freed = guard.Load(FreedKey(state.slot));
+  leaving = false;
+  Furnish(me.Parent());
+  FollowResize(me);
   music.Game();
   music.Mood(MoodOf(state.trust));
-  const Node backButton = NewBackButton(me.Parent());
   remark = backstage.figures.Say(me, state.trust < 0 ? Reproach : Invitation, HighLift);
   remark.DestroyAfter(4);
 
@@ -42,6 +45,7 @@ Routine Hub::Play(Node me) {
     } else {
       co_await NextFrame();
     }
+    FollowResize(me);
   }
   remark.Destroy();
   backButton.Destroy();
@@ -51,17 +55,21 @@ bool Hub::AllFree() const {
   return backstage.captives.Sleepers() == Captives::Count;
 }
 
-void Hub::SeatTheFreed() {
-  freed = guard.Load(FreedKey(state.slot));
+void Hub::Furnish(const Node& face) {
   for (int captive = 0; captive < Captives::Count; ++captive) {
     if (freed >> captive & 1) backstage.captives.FreeNow(captive);
   }
+  backButton = kit.NewPlainButton(face, L::T("BACK", "RETOUR"), 40, SlotColor, {260, 90});
+  MakeButton(backButton.Anchor(TopLeft, {160, -90}), [this] { leaving = true; });
 }
 
-Node Hub::NewBackButton(const Node& face) {
-  leaving = false;
-  const Node button = kit.NewPlainButton(face, L::T("BACK", "RETOUR"), 40, SlotColor, {260, 90});
-  return MakeButton(button.Anchor(TopLeft, {160, -90}), [this] { leaving = true; });
+void Hub::FollowResize(const Node& me) {
+  if (backstage.captives.FitsTheScreen()) return;
+  const Node outgrown = me.Parent();
+  const Node face = backstage.captives.BuildBack().SetActive(true);
+  me.MoveInto(face).SetPosition({face.Size().x / 2, StandingY});
+  outgrown.Destroy();
+  Furnish(face);
 }
 
 Routine Hub::PlayFor(int captive, Node me) {
@@ -71,6 +79,7 @@ Routine Hub::PlayFor(int captive, Node me) {
   co_await puzzles.PlayPuzzle(puzzle, [&won](bool result) { won = result; });
   if (!won) co_return;
 
+  FollowResize(me);
   freed |= 1 << captive;
   guard.SaveInt(FreedKey(state.slot), freed);
   co_await backstage.captives.FreeCaptive(captive);

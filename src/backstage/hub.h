@@ -18,14 +18,15 @@ class Hub : BackstageContext {
   bool AllFree() const;
 
  private:
-  void SeatTheFreed();
-  Node NewBackButton(const Node& face);
+  void Furnish(const Node& face);
+  void FollowResize(const Node& me);
   Routine PlayFor(int captive, Node me);
 
   PuzzleScreen& puzzles;
   // One bit for each captive, as it is stored.
   int freed = 0;
   bool leaving = false;
+  Node backButton;
   // His latest speech box, while it lasts.
   Node remark;
 };

@@ -43,6 +43,7 @@ Node ScreenFaces::NewFace(Wall wall) {
   AddShade(face);
   MachineWall machine(kit, face, LayOutWall(wall, face.Size()));
   routines.Start(EveryFrame(face, [this, machine](float delta) mutable { machine.Animate(clock.Time(), delta); }));
+  std::erase_if(walls, [](const Node& old) { return !old; });
   walls.push_back(face);
   return face;
 }

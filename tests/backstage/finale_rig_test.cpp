@@ -64,8 +64,8 @@ TEST_F(FinaleRigTest, StandsUpAgainWithItsFrameWholeAroundALinedHole) {
   const Rect hole = BoardBounds.Grown(-BoardBounds.Size().x / 4);
   EXPECT_EQ(Altered(picture, BoardBounds), Altered(picture, hole));
   EXPECT_EQ(Count(picture, hole, [](Pixel pixel, int, int) { return pixel == Nothing || pixel == BareBody; }), 0);
-  EXPECT_NEAR(rig.HoleTopOnScreen().x, hole.Center().x, 0.1f);
-  EXPECT_NEAR(rig.HoleTopOnScreen().y, hole.max.y, 0.1f);
+  EXPECT_NEAR(rig.HoleTopIn({Width, Height}).x, hole.Center().x, 0.1f);
+  EXPECT_NEAR(rig.HoleTopIn({Width, Height}).y, hole.max.y, 0.1f);
 }
 
 TEST_F(FinaleRigTest, ShowsNoBareSideWhileItTilts) {

@@ -13,6 +13,14 @@ namespace {
 
 using testing::IsEmpty;
 
+constexpr glm::ivec2 Narrow{540, 1125};
+constexpr glm::ivec2 Wide{1280, 720};
+
+void Resize(Player& player, glm::ivec2 size) {
+  player.GetEngine().scene.Resize(size);
+  player.Frame();
+}
+
 bool HurryTo(Player& player, std::string_view text) {
   return Hurry(player, [&] { return player.Sees(text); });
 }
@@ -107,6 +115,35 @@ TEST(Discovery, WaitsForAnOpenQuestionAndIsLostWithTheLevel) {
   }
 }
 
+TEST(Discovery, WaitsForAnOpenArmorCard) {
+  Player player;
+  FallThroughFloor(player);
+  NearlyWin(player);
+  player.GetGame().routines.Start(player.GetGame().play.armorCard.ArmorTutorial(player.State().tray[0]->rt));
+  EXPECT_FALSE(Hurry(player, [&] { return Found(player); }, 20));
+  player.Tap("GOT IT!");
+  player.Run(0.1f);
+  EXPECT_TRUE(Found(player));
+}
+
+TEST(Discovery, StaysWholeWhenTheWindowIsResized) {
+  Player player({.screenSize = Wide});
+  FallThroughFloor(player);
+  NearlyWin(player);
+  const Node me = player.State().inspector;
+  ASSERT_TRUE(HurryTo(player, "THERE'S SOMETHING ODD"));
+  Resize(player, Narrow);
+  ASSERT_TRUE(HurryTo(player, "I'LL HAVE A LOOK..."));
+  EXPECT_LT(me.WorldPosition().x, Narrow.x);
+
+  ASSERT_TRUE(HurryTo(player, "LIKE ME!"));
+  Resize(player, Wide);
+  EXPECT_NEAR(me.WorldPosition().x, Wide.x / 2, 1);
+  ASSERT_TRUE(HurryTo(player, "TOUCH A PRISONER"));
+  EXPECT_NEAR(me.WorldPosition().x, Wide.x / 2, 1);
+  EXPECT_NEAR(player.Root().WorldBounds().Size().x, Wide.x, 1);
+}
+
 TEST(Discovery, TheDevelopersButtonPlaysItWithoutStoringIt) {
   Player player;
   player.NewDevSlot("-lvl30");
@@ -173,6 +210,24 @@ TEST(Hub, IsTheSameAtEveryVisitAndLeavesNothingBehind) {
   EXPECT_EQ(player.GetEngine().scheduler.Count(), routines);
 }
 
+TEST(Hub, IsBuiltAgainForAResizedWindow) {
+  Player player({.screenSize = Wide});
+  EnterHub(player, 1 << 9);
+  player.TapOn(BodyOf(player, 3));
+  player.Run(0.5f);
+  Resize(player, Narrow);
+  WinPuzzle(player);
+  ASSERT_TRUE(HurryTo(player, "HOLD ON, WE ARE COMING."));
+  EXPECT_LT(BodyOf(player, 15).WorldPosition().x, Narrow.x);
+
+  Resize(player, Wide);
+  ASSERT_EQ(player.FindAll("BackRim").size(), 1u);
+  EXPECT_NEAR(player.FindAll("BackRim")[0].WorldPosition().x, Wide.x / 2, 1);
+  EXPECT_EQ(player.GetGame().backstage.captives.Sleepers(), 2);
+  player.Tap("BACK");
+  EXPECT_TRUE(player.CanTap("STORY"));
+}
+
 TEST(Ending, ShowsTheStoredFrontAndReturnsToAGameThatPlays) {
   Player player;
   const std::vector<std::string> before = LastingScreens(player);
@@ -223,10 +278,11 @@ TEST(Ending, ShowsAnEmptyBoardForADamagedSnapshot) {
   }
 }
 
-TEST(Ending, TheSlabTakesThePlaceOfTheBoardWithoutAJump) {
+TEST(Ending, TheSlabTakesThePlaceOfTheBoardWithoutAJumpEvenAfterAResize) {
   Player player({.screenSize = {641, 483}, .pictures = true});
   player.Store().SaveText(FrontKey(0), "6|" + EncodeRun(0, 0, BoardOf("2.4.6.2./.3.5.3.5"), {}));
   EnterHub(player, AllFreed);
+  Resize(player, {501, 483});
   ASSERT_TRUE(HurryTo(player, "WE ARE ONE!"));
   const Bitmap flat = player.Picture();
   const Node& board = player.View().board;
