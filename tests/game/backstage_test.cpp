@@ -138,9 +138,9 @@ TEST(Discovery, StaysWholeWhenTheWindowIsResized) {
 
   ASSERT_TRUE(HurryTo(player, "LIKE ME!"));
   Resize(player, Wide);
-  EXPECT_NEAR(me.WorldPosition().x, Wide.x / 2, 1);
+  EXPECT_NEAR(me.WorldPosition().x, Wide.x / 2.0, 1);
   ASSERT_TRUE(HurryTo(player, "TOUCH A PRISONER"));
-  EXPECT_NEAR(me.WorldPosition().x, Wide.x / 2, 1);
+  EXPECT_NEAR(me.WorldPosition().x, Wide.x / 2.0, 1);
   EXPECT_NEAR(player.Root().WorldBounds().Size().x, Wide.x, 1);
 }
 
@@ -222,7 +222,7 @@ TEST(Hub, IsBuiltAgainForAResizedWindow) {
 
   Resize(player, Wide);
   ASSERT_EQ(player.FindAll("BackRim").size(), 1u);
-  EXPECT_NEAR(player.FindAll("BackRim")[0].WorldPosition().x, Wide.x / 2, 1);
+  EXPECT_NEAR(player.FindAll("BackRim")[0].WorldPosition().x, Wide.x / 2.0, 1);
   EXPECT_EQ(player.GetGame().backstage.captives.Sleepers(), 2);
   player.Tap("BACK");
   EXPECT_TRUE(player.CanTap("STORY"));
