@@ -9,6 +9,7 @@
 #include "play/deal.h"
 #include "services/stats.h"
 #include "store/guard.h"
+#include "ui/dashed_outline.h"
 #include "ui/screens.h"
 #include "ui/spotlight.h"
 
@@ -45,29 +46,13 @@ Rect BoardWindow() {
   return Rect::Centered({0, BoardY}, Vec2(BoardSize)).Grown(20);
 }
 
-void AddDashes(const Node& outline, GridPos cell, Direction side) {
-  constexpr int Dashes = 4;
-  constexpr float Thickness = 8;
-  constexpr float Pitch = Cell / Dashes;
-  const Vec2 out(side.dx, side.dy);
-  const Vec2 across = out * out;
-  const Vec2 along = Vec2(1) - across;
-  const Vec2 middle = CellPos(cell) + out * ((Cell - Thickness) / 2);
-  for (int i = 0; i < Dashes; ++i) {
-    const Vec2 at = middle + along * (Pitch * (i + 0.5f) - Cell / 2);
-    NewRect("Outline", outline, Green, across * Thickness + along * (0.6f * Pitch), at);
-  }
-}
-
 // A tinted spot with a dashed border, where a shape is to land.
 Node TutoOutline(const Node& board, const Shape& shape, GridPos origin) {
   Node outline = board.NewChild("TutoOutline").Anchor(BottomLeft, {0, 0});
   for (const GridPos cell : shape) {
     NewRect("Outline", outline, Green.WithAlpha(0.18f), Vec2(Cell), CellPos(origin + cell));
-    for (const Direction side : AllDirections) {
-      if (std::ranges::count(shape, cell + side) == 0) AddDashes(outline, origin + cell, side);
-    }
   }
+  DashedOutline("Outline", outline, ShapeMask(shape).At(origin), Green, CellPos);
   return outline;
 }
 

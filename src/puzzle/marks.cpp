@@ -1,14 +1,12 @@
 #include "puzzle/marks.h"
 
 #include "puzzle/puzzle_layout.h"
+#include "ui/dashed_outline.h"
 
 namespace korvane {
 namespace {
 
 constexpr float ArrowThickness = 34;
-constexpr float OutlineDistance = 54;
-constexpr float DashLength = 0.15f * Cell;
-constexpr float DashThickness = 8;
 
 // Points right. The margin fattens it, for the outline behind the gold.
 void ArrowLayer(const Node& parent, Color color, float margin) {
@@ -40,7 +38,7 @@ void Marks::DrawMark(const Puzzle& puzzle, const PuzzleStep& step, std::optional
     Vec2 sum(0);
     for (GridPos cell : CellsOf(shape.At(step.cell))) sum += PCell(cell);
     MarkNumber(number, sum / static_cast<float>(shape.Size()));
-    DashedOutline(shape.At(step.cell));
+    DashedOutline("Mark", over, shape.At(step.cell), Gold, PCell);
   }
 }
 
@@ -53,19 +51,6 @@ void Marks::Clear() const {
 void Marks::SetOpacity(float opacity) const {
   under.SetOpacity(opacity);
   over.SetOpacity(opacity);
-}
-
-void Marks::DashedOutline(CellMask cells) const {
-  for (GridPos cell : CellsOf(cells)) {
-    for (Direction side : Puzzle::Dirs) {
-      if (Has(cells, cell + side)) continue;
-      const Vec2 edge = PCell(cell) + Vec2(side.dx, side.dy) * OutlineDistance;
-      const Vec2 size = side.dx != 0 ? Vec2(DashThickness, DashLength) : Vec2(DashLength, DashThickness);
-      for (float quarters : {-1.5f, -0.5f, 0.5f, 1.5f}) {
-        NewRect("Mark", over, Gold, size, edge + Vec2(side.dy, side.dx) * (quarters * Cell / 4));
-      }
-    }
-  }
 }
 
 void Marks::MarkNumber(std::optional<int> number, Vec2 at) const {

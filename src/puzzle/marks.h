@@ -28,7 +28,6 @@ class Marks {
   void SetOpacity(float opacity) const;
 
  private:
-  void DashedOutline(CellMask cells) const;
   void MarkNumber(std::optional<int> number, Vec2 at) const;
 
   const Kit& kit;
