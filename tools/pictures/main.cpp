@@ -1,5 +1,5 @@
-// compare_pictures [--diffs FOLDER] BEFORE AFTER: says which pictures of two folders differ by more than rounding, and
-// where. With --diffs, draws each picture that fails into that folder, its strays in red.
+// compare_pictures [--diffs FOLDER] OLD NEW: says which pictures of two folders differ and where, and fails if one
+// has more stray pixels than rounding explains. With --diffs, draws each failing picture there, its strays in red.
 
 #include <fmt/format.h>
 
@@ -13,7 +13,7 @@
 namespace korvane::Pictures {
 namespace {
 
-constexpr auto Usage = "usage: compare_pictures [--diffs FOLDER] BEFORE AFTER";
+constexpr auto Usage = "usage: compare_pictures [--diffs FOLDER] OLD NEW";
 constexpr int Unusable = 2;
 
 struct Request {
