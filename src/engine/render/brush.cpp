@@ -7,12 +7,19 @@ namespace {
 
 constexpr float HalfPixel = 0.5f;
 
+// Each channel of the picture's texel times the colour's, as the device multiplies them.
+Pixel Tinted(Pixel texel, Pixel color) {
+  const auto times = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+  return {times(texel.r, color.r), times(texel.g, color.g), times(texel.b, color.b), times(texel.a, color.a)};
+}
+
 }  // namespace
 
-Brush::Brush(DrawList& list, const Affine& toWorld, Edges edges, Texture texture)
+Brush::Brush(DrawList& list, const Affine& toWorld, Edges edges, Texels texels, Texture texture)
     : list(list),
       toWorld(toWorld),
       edges(edges),
+      texels(texels),
       texture(std::move(texture)),
       pixelsPerUnit(std::abs(toWorld.Determinant()) / Vec2(Length(toWorld.yAxis), Length(toWorld.xAxis))) {}
 
@@ -29,6 +36,27 @@ void Brush::FillSliced(const Rect& rect, const Region& region, const NineSlice& 
   if (edges == Edges::Smooth) Widen(cuts.front(), cuts.back(), region, slices.pictureUnits);
   for (int y = 1; y < std::ssize(cuts); ++y) {
     for (int x = 1; x < std::ssize(cuts); ++x) AddQuad(cuts[x - 1], cuts[x], cuts[y - 1], cuts[y], color);
+  }
+}
+
+void Brush::FillRamp(const Rect& rect, const Region& white, std::span<const Pixel> premultiplied, Pixel color) const {
+  const int texels = static_cast<int>(premultiplied.size());
+  const float step = rect.Size().y / texels;
+  const auto level = [&](int texel) {
+    return texel < 0 ? rect.min.y : texel >= texels ? rect.max.y : rect.min.y + (texel + 0.5f) * step;
+  };
+  const Vec2 uv = white.uv.Center();
+  for (int band = 0; band <= texels; ++band) {
+    const float bottom = level(band - 1);
+    const float top = level(band);
+    if (top <= bottom) continue;
+    const Pixel below = Tinted(premultiplied[std::max(band - 1, 0)], color);
+    const Pixel above = Tinted(premultiplied[std::min(band, texels - 1)], color);
+    const auto corner = [&](float x, float y, Pixel tint) { return Vertex{toWorld({x, y}), uv, glm::vec4(1), tint}; };
+    const bool opaque = below.a == 255 && above.a == 255;
+    AddQuad({corner(rect.min.x, bottom, below), corner(rect.max.x, bottom, below), corner(rect.min.x, top, above),
+             corner(rect.max.x, top, above)},
+            opaque ? Needs::None : Needs::Blending);
   }
 }
 
@@ -56,7 +84,16 @@ void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const 
                   {x.insideMin.x, y.insideMin.y, x.insideMax.x, y.insideMax.y},
                   color};
   };
-  list.Add({corner(left, bottom), corner(right, bottom), corner(left, top), corner(right, top)}, texture);
+  Needs needs = texels == Texels::None ? Needs::None : Needs::Texels;
+  if (edges == Edges::Smooth) needs = needs | Needs::Coverage;
+  if (edges == Edges::Smooth || texels == Texels::SeeThrough || color.a < 255) needs = needs | Needs::Blending;
+  AddQuad({corner(left, bottom), corner(right, bottom), corner(left, top), corner(right, top)}, needs);
+}
+
+void Brush::AddQuad(const Quad& quad, Needs needs) const {
+  const Vec2 across = quad[1].position - quad[0].position;
+  const Vec2 up = quad[2].position - quad[0].position;
+  list.Add(quad, texture, needs, std::abs(across.x * up.y - across.y * up.x));
 }
 
 }  // namespace korvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/affine.h"
 #include "engine/render/atlas.h"
 #include "engine/render/nine_slice.h"
@@ -13,14 +15,25 @@ enum class Edges {
   Smooth,
 };
 
+// What the picture does to the colour.
+enum class Texels {
+  // It is white: the colour alone is drawn.
+  None,
+  Opaque,
+  SeeThrough,
+};
+
 // Puts pictures on rectangles of one local space, as quads of a draw list. The space must not be flat.
 class Brush {
  public:
-  Brush(DrawList& list, const Affine& toWorld, Edges edges, Texture texture = nullptr);
+  Brush(DrawList& list, const Affine& toWorld, Edges edges, Texels texels, Texture texture = nullptr);
 
   // The colour is premultiplied.
   void Fill(const Rect& rect, const Region& region, Pixel color) const;
   void FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color) const;
+  // Draws a picture one texel wide, from the bottom up, without reading its texels: between the middles of two it is
+  // the blend of both, as a linear filter has it, and beyond the outermost ones it is theirs. `white` is the atlas's.
+  void FillRamp(const Rect& rect, const Region& white, std::span<const Pixel> premultiplied, Pixel color) const;
 
  private:
   // Where a rectangle is cut. Its x describes an upright line and its y a level one.
@@ -35,10 +48,12 @@ class Brush {
   // Moves the cuts at two opposite corners outward, to make room for a smooth edge.
   void Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits) const;
   void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color) const;
+  void AddQuad(const Quad& quad, Needs needs) const;
 
   DrawList& list;
   Affine toWorld;
   Edges edges;
+  Texels texels;
   Texture texture;
   // Measured square to the sides, which in a sheared space is not along the axes.
   Vec2 pixelsPerUnit;

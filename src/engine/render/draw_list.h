@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,26 @@
 // One frame as the graphics device takes it. Colours are premultiplied, so a colour without alpha adds light and a
 // glow needs no batch of its own.
 namespace korvane {
+
+// What a quad asks of the device beyond a colour of its own at every pixel. On a software driver each costs about as
+// much again as the plain colour (reading a texel most), so a batch is given the least that draws all its quads.
+enum class Needs : std::uint8_t {
+  None = 0,
+  Texels = 1,
+  // Only part of a pixel at the edge is inside.
+  Coverage = 2,
+  // What is under it shows through, or is lit.
+  Blending = 4,
+};
+
+constexpr Needs operator|(Needs a, Needs b) {
+  return static_cast<Needs>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+// Whether a batch with `given` draws a quad that needs `wanted` as it would be drawn with only that.
+constexpr bool Gives(Needs given, Needs wanted) {
+  return (given | wanted) == given;
+}
 
 struct Vertex {
   // In screen pixels.
@@ -34,21 +55,30 @@ struct Patch {
 
 // One draw call, with what must be in the atlas before it.
 struct Batch {
-  // None stands for the atlas.
+  // None stands for the atlas, where a quad that needs no texels reads white.
   Texture texture;
+  Needs needs = Needs::None;
   std::vector<Patch> patches;
   int quadCount = 0;
+  float pixels = 0;
   // The atlas starts again before the patches, as a square of this size.
   std::optional<int> newAtlasSize;
 };
 
 struct DrawList {
+  // A switch of pipeline costs a software driver about as much as drawing some ten thousand pixels the cheaper way, and
+  // a quad that leaves a batch for one of its own makes two. Below this many pixels it stays with its neighbours.
+  static constexpr float LargeQuad = 256 * 256;
+
   std::vector<Quad> quads;
   std::vector<Batch> batches;
 
-  void Add(const Quad& quad, const Texture& texture) {
+  // `pixels` is the quad's area on the screen.
+  void Add(const Quad& quad, const Texture& texture, Needs needs, float pixels) {
     quads.push_back(quad);
-    ++BatchOf(texture).quadCount;
+    Batch& batch = BatchFor(texture, needs, pixels);
+    ++batch.quadCount;
+    batch.pixels += pixels;
   }
   void Add(Patch patch) { BatchOf(nullptr).patches.push_back(std::move(patch)); }
   // What is in the list is still drawn from the old atlas.
@@ -60,6 +90,25 @@ struct DrawList {
   }
 
  private:
+  // A large quad gets exactly what it needs. Small ones join the last batch, which grows what it gives for them
+  // while it is small itself.
+  Batch& BatchFor(const Texture& texture, Needs needs, float pixels) {
+    if (!batches.empty() && batches.back().texture == texture) {
+      Batch& last = batches.back();
+      if (last.quadCount == 0) {
+        last.needs = needs;
+        return last;
+      }
+      if (Gives(last.needs, needs) && (pixels < LargeQuad || last.needs == needs)) return last;
+      if (!Gives(last.needs, needs) && last.pixels < LargeQuad) {
+        last.needs = last.needs | needs;
+        return last;
+      }
+    }
+    batches.push_back({.texture = texture, .needs = needs});
+    return batches.back();
+  }
+
   Batch& BatchOf(const Texture& texture) {
     if (batches.empty() || batches.back().texture != texture) batches.push_back({texture});
     return batches.back();

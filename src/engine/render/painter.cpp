@@ -4,6 +4,7 @@
 
 #include "engine/node_data.h"
 #include "engine/render/brush.h"
+#include "engine/render/filters.h"
 #include "engine/scene.h"
 
 namespace korvane {
@@ -90,7 +91,8 @@ class GraphicPainter {
     const Vec2 spread = shape.Size() / texels * Vec2(Atlas::ShadowSpread);
     const Region region =
         atlas.ForShadow(graphic.sprite, texels, IsSliced() ? std::optional(texelsPerUnit) : std::nullopt);
-    Brush(list, placed.toWorld, Edges::Hard).Fill({shape.min - spread, shape.max + spread}, region, color);
+    Brush(list, placed.toWorld, Edges::Hard, Texels::SeeThrough)
+        .Fill({shape.min - spread, shape.max + spread}, region, color);
   }
 
   void PaintImage(const Rect& rect, Pixel color) const {
@@ -99,20 +101,39 @@ class GraphicPainter {
       const Vec2 pictureSize(graphic.sprite->bitmap.width, graphic.sprite->bitmap.height);
       const NineSlice slices(rect.Size(), pictureSize, static_cast<float>(graphic.sprite->border));
       const Region region = atlas.ForSprite(graphic.sprite, slices.pictureUnits * scale);
-      Brush(list, placed.toWorld, Edges::Smooth).FillSliced(rect, region, slices, color);
+      Brush(list, placed.toWorld, Edges::Smooth, ImageTexels()).FillSliced(rect, region, slices, color);
       return;
     }
 
     const Vec2 pixels = rect.Size() * scale;
-    const Region region = graphic.texture
-                              ? Region{{Vec2(0), Vec2(1)}, Vec2(graphic.texture->width, graphic.texture->height)}
-                              : atlas.ForSprite(graphic.sprite, pixels);
-    if (MayTile(pixels)) {
-      const Rect snapped{Snapped(placed.toWorld(rect.min)), Snapped(placed.toWorld(rect.max))};
-      Brush(list, Affine(), Edges::Hard, graphic.texture).Fill(snapped, region, color);
-    } else {
-      Brush(list, placed.toWorld, Edges::Smooth, graphic.texture).Fill(rect, region, color);
+    if (!MayTile(pixels)) {
+      Brush(list, placed.toWorld, Edges::Smooth, ImageTexels(), graphic.texture).Fill(rect, ImageRegion(pixels), color);
+      return;
     }
+    const Rect snapped{Snapped(placed.toWorld(rect.min)), Snapped(placed.toWorld(rect.max))};
+    const Brush brush(list, Affine(), Edges::Hard, ImageTexels(), graphic.texture);
+    if (IsRamp(snapped.Size())) {
+      brush.FillRamp(snapped, atlas.ForSprite(nullptr, Vec2(1)), Premultiplied(graphic.sprite->bitmap).pixels, color);
+    } else {
+      brush.Fill(snapped, ImageRegion(pixels), color);
+    }
+  }
+
+  Region ImageRegion(Vec2 pixels) const {
+    if (!graphic.texture) return atlas.ForSprite(graphic.sprite, pixels);
+    return {{Vec2(0), Vec2(1)}, Vec2(graphic.texture->width, graphic.texture->height)};
+  }
+
+  Texels ImageTexels() const {
+    if (graphic.texture) return graphic.texture->opaque ? Texels::Opaque : Texels::SeeThrough;
+    if (!graphic.sprite) return Texels::None;
+    return graphic.sprite->opaque ? Texels::Opaque : Texels::SeeThrough;
+  }
+
+  // A gradient, drawn at no less than a pixel for each of its texels, so that the atlas would keep all of them.
+  bool IsRamp(Vec2 pixels) const {
+    const Sprite& sprite = graphic.sprite;
+    return !graphic.texture && sprite && sprite->bitmap.width == 1 && sprite->bitmap.height <= pixels.y;
   }
 
   // Two smooth edges that meet leave a seam, so upright boxes, which are often laid side by side, take whole pixels.
@@ -152,7 +173,7 @@ class GraphicPainter {
     const Region region = atlas.ForGlyph(scene.GetFont(), glyph.styled.character, glyph.fontSize * scene.ScaleFactor(),
                                          Fraction(world.x));
     const Vec2 corner = Vec2(std::floor(world.x), Snapped(world).y) + region.bearing;
-    Brush(list, Affine(), Edges::Hard).Fill({corner, corner + region.size}, region, color);
+    Brush(list, Affine(), Edges::Hard, Texels::SeeThrough).Fill({corner, corner + region.size}, region, color);
   }
 
   void PaintScaledGlyph(const PlacedGlyph& glyph, Vec2 pen, Pixel color) const {
@@ -162,7 +183,8 @@ class GraphicPainter {
     const Region region = atlas.ForGlyph(scene.GetFont(), glyph.styled.character, pixelSize, 0);
     const float unitsPerTexel = glyph.fontSize / pixelSize;
     const Vec2 corner = pen + region.bearing * unitsPerTexel;
-    Brush(list, placed.toWorld, Edges::Hard).Fill({corner, corner + region.size * unitsPerTexel}, region, color);
+    Brush(list, placed.toWorld, Edges::Hard, Texels::SeeThrough)
+        .Fill({corner, corner + region.size * unitsPerTexel}, region, color);
   }
 
   DrawList& list;
