@@ -22,6 +22,27 @@ constexpr float ShiftSteps = 4;
 
 constexpr Pixel OpaqueWhite{255, 255, 255, 255};
 
+// The texels that a linear filter reads for the middle slice, on one axis of a picture `length` texels long.
+std::pair<int, int> MiddleTexels(int length, float borderShare) {
+  const float border = borderShare * length;
+  return {std::max(static_cast<int>(std::floor(border - 0.5f)), 0),
+          std::min(static_cast<int>(std::ceil(length - border - 0.5f)), length - 1)};
+}
+
+std::optional<Pixel> UniformMiddle(const Bitmap& premultiplied, const SpriteData& sprite) {
+  if (sprite.border <= 0) return std::nullopt;
+  const auto [left, right] = MiddleTexels(premultiplied.width, static_cast<float>(sprite.border) / sprite.bitmap.width);
+  const auto [bottom, top] =
+      MiddleTexels(premultiplied.height, static_cast<float>(sprite.border) / sprite.bitmap.height);
+  const Pixel first = premultiplied.At(left, bottom);
+  for (int y = bottom; y <= top; ++y) {
+    for (int x = left; x <= right; ++x) {
+      if (premultiplied.At(x, y) != first) return std::nullopt;
+    }
+  }
+  return first;
+}
+
 int ReducedLength(int length, float pixels) {
   float reduced = std::min(static_cast<float>(length), LargestPicture);
   while (reduced >= ReductionStep * std::max(pixels, 1.0f)) reduced /= ReductionStep;
@@ -82,16 +103,25 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
   return hash;
 }
 
-Atlas::Atlas(DrawList& list) : list(list), packer(std::make_unique<Packer>(side)) {}
+Atlas::Atlas(DrawList& list) : list(list) {}
 
 Atlas::~Atlas() = default;
 
 Region Atlas::ForSprite(const Sprite& sprite, Vec2 pixels) {
-  glm::ivec2 size(1);
-  if (sprite) size = {ReducedLength(sprite->bitmap.width, pixels.x), ReducedLength(sprite->bitmap.height, pixels.y)};
+  if (!sprite) return White();
+  const glm::ivec2 size(ReducedLength(sprite->bitmap.width, pixels.x), ReducedLength(sprite->bitmap.height, pixels.y));
   const Key key{Kind::Image, sprite.get(), {size.x, size.y}};
   if (const Region* region = Find(key)) return *region;
-  return Add(key, sprite ? Reduced(Premultiplied(sprite->bitmap), size) : Bitmap{1, 1, {OpaqueWhite}}, sprite);
+  const Bitmap reduced = Reduced(Premultiplied(sprite->bitmap), size);
+  Region region = Add(key, reduced, sprite);
+  region.middle = UniformMiddle(reduced, *sprite);
+  entries.at(key).region = region;
+  return region;
+}
+
+Region Atlas::White() {
+  Ready();
+  return white;
 }
 
 Region Atlas::ForShadow(const Sprite& sprite, glm::ivec2 size, std::optional<float> texelsPerUnit) {
@@ -110,6 +140,19 @@ Region Atlas::ForGlyph(const Font& font, char32_t character, float pixelSize, fl
   return Add(key, PictureOf(glyph), nullptr, Vec2(glyph.left, glyph.top - glyph.height) - 1.0f);
 }
 
+Atlas::Packer& Atlas::Ready() {
+  if (!packer) Start(side);
+  return *packer;
+}
+
+void Atlas::Start(int newSide) {
+  if (packer) list.RestartAtlas(newSide);
+  side = newSide;
+  entries.clear();
+  packer = std::make_unique<Packer>(side);
+  white = Add({Kind::Image, nullptr, {1, 1}}, {1, 1, {OpaqueWhite}}, nullptr);
+}
+
 const Region* Atlas::Find(const Key& key) const {
   const auto found = entries.find(key);
   return found == entries.end() ? nullptr : &found->second.region;
@@ -117,13 +160,10 @@ const Region* Atlas::Find(const Key& key) const {
 
 Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing) {
   Bitmap padded = Extruded(bitmap, Gutter);
-  std::optional<glm::ivec2> origin = packer->Place(padded);
+  std::optional<glm::ivec2> origin = Ready().Place(padded);
   if (!origin) {
     const unsigned needed = std::max({2 * side, padded.width, padded.height});
-    side = std::min<int>(std::bit_ceil(needed), LargestSize);
-    list.RestartAtlas(side);
-    entries.clear();
-    packer = std::make_unique<Packer>(side);
+    Start(std::min<int>(std::bit_ceil(needed), LargestSize));
     origin = packer->Place(padded).value();
   }
   list.Add(Patch{*origin, std::move(padded)});

@@ -17,6 +17,8 @@ struct Region {
   Vec2 size{1};
   // For a glyph, from the pen to its bottom-left corner.
   Vec2 bearing{0};
+  // For a sprite with a border, the one premultiplied texel that its middle slice reads, if it reads only one.
+  std::optional<Pixel> middle;
 };
 
 // Keeps sprites, shadows and glyphs in one texture, each at the size at which it is needed. It holds no pixels: what
@@ -36,6 +38,8 @@ class Atlas {
 
   // The sprite, reduced so that it does not shimmer when it is drawn about `pixels` large. No sprite is plain white.
   Region ForSprite(const Sprite& sprite, Vec2 pixels);
+  // Plain white, which is in the atlas from its start: asking for it never starts the atlas again.
+  Region White();
   // The blurred shape of the sprite drawn `size` texels large, nine-sliced unless `texelsPerUnit` is none.
   Region ForShadow(const Sprite& sprite, glm::ivec2 size, std::optional<float> texelsPerUnit);
   // `shift` is the pen's distance from the pixel grid, in 0..1.
@@ -63,11 +67,15 @@ class Atlas {
 
   const Region* Find(const Key& key) const;
   Region Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing = Vec2(0));
+  // The packer, made with the white when it is first needed: patches sent before the first frame would be lost.
+  Packer& Ready();
+  void Start(int newSide);
 
   DrawList& list;
   int side = FirstSize;
   std::unique_ptr<Packer> packer;
   std::unordered_map<Key, Entry, KeyHash> entries;
+  Region white;
 };
 
 }  // namespace korvane

@@ -27,15 +27,25 @@ void Brush::Fill(const Rect& rect, const Region& region, Pixel color) const {
   Cut min = CutAt(rect, region, Vec2(0), Vec2(0));
   Cut max = CutAt(rect, region, Vec2(1), Vec2(1));
   if (edges == Edges::Smooth) Widen(min, max, region, rect.Size());
-  AddQuad(min, max, min, max, color);
+  AddQuad(min, max, min, max, color, texels);
 }
 
-void Brush::FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color) const {
+void Brush::FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color,
+                       const Region& white) const {
   std::array<Cut, 4> cuts;
   for (int i = 0; i < std::ssize(cuts); ++i) cuts[i] = CutAt(rect, region, slices.rectCuts[i], slices.pictureCuts[i]);
   if (edges == Edges::Smooth) Widen(cuts.front(), cuts.back(), region, slices.pictureUnits);
   for (int y = 1; y < std::ssize(cuts); ++y) {
-    for (int x = 1; x < std::ssize(cuts); ++x) AddQuad(cuts[x - 1], cuts[x], cuts[y - 1], cuts[y], color);
+    for (int x = 1; x < std::ssize(cuts); ++x) {
+      if (x != 2 || y != 2 || !region.middle) AddQuad(cuts[x - 1], cuts[x], cuts[y - 1], cuts[y], color, texels);
+    }
+  }
+  // The slices do not overlap, so the middle may come last, where it leaves the others' batch once.
+  if (region.middle) {
+    Cut min = cuts[1];
+    Cut max = cuts[2];
+    min.uv = max.uv = white.uv.Center();
+    AddQuad(min, max, min, max, Tinted(*region.middle, color), Texels::None);
   }
 }
 
@@ -77,7 +87,8 @@ void Brush::Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits) c
   max = {max.local + units, max.uv + uv, max.insideMin + HalfPixel, max.insideMax - HalfPixel};
 }
 
-void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color) const {
+void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color,
+                    Texels texels) const {
   const auto corner = [&](const Cut& x, const Cut& y) {
     return Vertex{toWorld({x.local.x, y.local.y}),
                   {x.uv.x, y.uv.y},
@@ -85,9 +96,16 @@ void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const 
                   color};
   };
   Needs needs = texels == Texels::None ? Needs::None : Needs::Texels;
-  if (edges == Edges::Smooth) needs = needs | Needs::Coverage;
-  if (edges == Edges::Smooth || texels == Texels::SeeThrough || color.a < 255) needs = needs | Needs::Blending;
+  if (!IsInside(left, right, bottom, top)) needs = needs | Needs::Coverage | Needs::Blending;
+  if (texels == Texels::SeeThrough || color.a < 255) needs = needs | Needs::Blending;
   AddQuad({corner(left, bottom), corner(right, bottom), corner(left, top), corner(right, top)}, needs);
+}
+
+// The coverage is linear in a quad, so where it is whole at the corners it is whole everywhere.
+bool Brush::IsInside(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top) const {
+  if (edges == Edges::Hard) return true;
+  return std::min({left.insideMin.x, left.insideMax.x, right.insideMin.x, right.insideMax.x, bottom.insideMin.y,
+                   bottom.insideMax.y, top.insideMin.y, top.insideMax.y}) >= 1;
 }
 
 void Brush::AddQuad(const Quad& quad, Needs needs) const {

@@ -30,7 +30,9 @@ class Brush {
 
   // The colour is premultiplied.
   void Fill(const Rect& rect, const Region& region, Pixel color) const;
-  void FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color) const;
+  // A middle slice that reads one texel is drawn plain, from `white`, the atlas's.
+  void FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color,
+                  const Region& white) const;
   // Draws a picture one texel wide, from the bottom up, without reading its texels: between the middles of two it is
   // the blend of both, as a linear filter has it, and beyond the outermost ones it is theirs. `white` is the atlas's.
   void FillRamp(const Rect& rect, const Region& white, std::span<const Pixel> premultiplied, Pixel color) const;
@@ -47,7 +49,8 @@ class Brush {
   Cut CutAt(const Rect& rect, const Region& region, Vec2 ofRect, Vec2 ofPicture) const;
   // Moves the cuts at two opposite corners outward, to make room for a smooth edge.
   void Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits) const;
-  void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color) const;
+  void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color, Texels texels) const;
+  bool IsInside(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top) const;
   void AddQuad(const Quad& quad, Needs needs) const;
 
   DrawList& list;

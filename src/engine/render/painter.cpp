@@ -101,7 +101,7 @@ class GraphicPainter {
       const Vec2 pictureSize(graphic.sprite->bitmap.width, graphic.sprite->bitmap.height);
       const NineSlice slices(rect.Size(), pictureSize, static_cast<float>(graphic.sprite->border));
       const Region region = atlas.ForSprite(graphic.sprite, slices.pictureUnits * scale);
-      Brush(list, placed.toWorld, Edges::Smooth, ImageTexels()).FillSliced(rect, region, slices, color);
+      Brush(list, placed.toWorld, Edges::Smooth, ImageTexels()).FillSliced(rect, region, slices, color, atlas.White());
       return;
     }
 
@@ -113,7 +113,7 @@ class GraphicPainter {
     const Rect snapped{Snapped(placed.toWorld(rect.min)), Snapped(placed.toWorld(rect.max))};
     const Brush brush(list, Affine(), Edges::Hard, ImageTexels(), graphic.texture);
     if (IsRamp(snapped.Size())) {
-      brush.FillRamp(snapped, atlas.ForSprite(nullptr, Vec2(1)), Premultiplied(graphic.sprite->bitmap).pixels, color);
+      brush.FillRamp(snapped, atlas.White(), Premultiplied(graphic.sprite->bitmap).pixels, color);
     } else {
       brush.Fill(snapped, ImageRegion(pixels), color);
     }
