@@ -1,5 +1,6 @@
 #include "engine/render/atlas.h"
 
+#include <glm/vector_relational.hpp>
 #include <stb_rect_pack.h>
 
 #include <bit>
@@ -22,25 +23,43 @@ constexpr float ShiftSteps = 4;
 
 constexpr Pixel OpaqueWhite{255, 255, 255, 255};
 
-// The texels that a linear filter reads for the middle slice, on one axis of a picture `length` texels long.
-std::pair<int, int> MiddleTexels(int length, float borderShare) {
-  const float border = borderShare * length;
-  return {std::max(static_cast<int>(std::floor(border - 0.5f)), 0),
-          std::min(static_cast<int>(std::ceil(length - border - 0.5f)), length - 1)};
-}
+// Below this many texels a part is too small to be worth drawing on its own.
+constexpr int SmallestCore = 4;
 
-std::optional<Pixel> UniformMiddle(const Bitmap& premultiplied, const SpriteData& sprite) {
-  if (sprite.border <= 0) return std::nullopt;
-  const auto [left, right] = MiddleTexels(premultiplied.width, static_cast<float>(sprite.border) / sprite.bitmap.width);
-  const auto [bottom, top] =
-      MiddleTexels(premultiplied.height, static_cast<float>(sprite.border) / sprite.bitmap.height);
-  const Pixel first = premultiplied.At(left, bottom);
-  for (int y = bottom; y <= top; ++y) {
-    for (int x = left; x <= right; ++x) {
-      if (premultiplied.At(x, y) != first) return std::nullopt;
+bool IsUniform(const Bitmap& picture, glm::ivec2 min, glm::ivec2 max, Pixel texel) {
+  for (int y = min.y; y <= max.y; ++y) {
+    for (int x = min.x; x <= max.x; ++x) {
+      if (picture.At(x, y) != texel) return false;
     }
   }
-  return first;
+  return true;
+}
+
+// The rectangle of texels about the middle where all are alike: as wide as the middle row and column allow, then
+// narrowed on every side until its edges, and then all of it, are alike.
+std::optional<Uniform> UniformCore(const Bitmap& picture) {
+  const glm::ivec2 middle(picture.width / 2, picture.height / 2);
+  const Pixel texel = picture.At(middle.x, middle.y);
+  glm::ivec2 min = middle;
+  glm::ivec2 max = middle;
+  while (min.x > 0 && picture.At(min.x - 1, middle.y) == texel) --min.x;
+  while (max.x + 1 < picture.width && picture.At(max.x + 1, middle.y) == texel) ++max.x;
+  while (min.y > 0 && picture.At(middle.x, min.y - 1) == texel) --min.y;
+  while (max.y + 1 < picture.height && picture.At(middle.x, max.y + 1) == texel) ++max.y;
+  const auto edgesAlike = [&] {
+    return IsUniform(picture, min, {max.x, min.y}, texel) && IsUniform(picture, {min.x, max.y}, max, texel) &&
+           IsUniform(picture, min, {min.x, max.y}, texel) && IsUniform(picture, {max.x, min.y}, max, texel);
+  };
+  while (glm::all(glm::greaterThanEqual(max - min, glm::ivec2(SmallestCore))) && !edgesAlike()) {
+    ++min;
+    --max;
+  }
+  if (glm::any(glm::lessThan(max - min, glm::ivec2(SmallestCore))) || !IsUniform(picture, min, max, texel)) {
+    return std::nullopt;
+  }
+  // A texel's middle is half a texel in, and the filter reads the next one beyond it.
+  const Vec2 size(picture.width, picture.height);
+  return Uniform{{(Vec2(min) + 0.5f) / size, (Vec2(max) + 0.5f) / size}, texel, Vec2(0)};
 }
 
 int ReducedLength(int length, float pixels) {
@@ -113,10 +132,7 @@ Region Atlas::ForSprite(const Sprite& sprite, Vec2 pixels) {
   const Key key{Kind::Image, sprite.get(), {size.x, size.y}};
   if (const Region* region = Find(key)) return *region;
   const Bitmap reduced = Reduced(Premultiplied(sprite->bitmap), size);
-  Region region = Add(key, reduced, sprite);
-  region.middle = UniformMiddle(reduced, *sprite);
-  entries.at(key).region = region;
-  return region;
+  return Add(key, reduced, sprite, Vec2(0), UniformCore(reduced));
 }
 
 Region Atlas::White() {
@@ -128,7 +144,8 @@ Region Atlas::ForShadow(const Sprite& sprite, glm::ivec2 size, std::optional<flo
   const int border = sprite && texelsPerUnit ? RoundToEven(sprite->border * *texelsPerUnit) : 0;
   const Key key{Kind::Shadow, sprite.get(), {size.x, size.y, border}};
   if (const Region* region = Find(key)) return *region;
-  return Add(key, BlurredSilhouette(ShapeOf(sprite, size, static_cast<float>(border)), ShadowSpread), sprite);
+  const Bitmap shadow = BlurredSilhouette(ShapeOf(sprite, size, static_cast<float>(border)), ShadowSpread);
+  return Add(key, shadow, sprite, Vec2(0), UniformCore(shadow));
 }
 
 Region Atlas::ForGlyph(const Font& font, char32_t character, float pixelSize, float shift) {
@@ -158,7 +175,8 @@ const Region* Atlas::Find(const Key& key) const {
   return found == entries.end() ? nullptr : &found->second.region;
 }
 
-Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing) {
+Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing,
+                  std::optional<Uniform> core) {
   Bitmap padded = Extruded(bitmap, Gutter);
   std::optional<glm::ivec2> origin = Ready().Place(padded);
   if (!origin) {
@@ -170,7 +188,8 @@ Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Ve
 
   const Vec2 corner(*origin + Gutter);
   const Vec2 size(bitmap.width, bitmap.height);
-  const Region region{{corner / Vec2(side), (corner + size) / Vec2(side)}, size, bearing};
+  if (core) core->whiteUv = white.uv.Center();
+  const Region region{{corner / Vec2(side), (corner + size) / Vec2(side)}, size, bearing, core};
   entries.emplace(key, Entry{region, sprite});
   return region;
 }

@@ -10,6 +10,16 @@ namespace korvane {
 
 class Font;
 
+// A part of a picture where a linear filter reads one and the same texel, so that it can be drawn without reading it.
+struct Uniform {
+  // As fractions of the picture.
+  Rect part;
+  // Premultiplied.
+  Pixel texel;
+  // Where the atlas that holds the picture has plain white.
+  Vec2 whiteUv;
+};
+
 // A picture's place in a texture.
 struct Region {
   Rect uv;
@@ -17,8 +27,8 @@ struct Region {
   Vec2 size{1};
   // For a glyph, from the pen to its bottom-left corner.
   Vec2 bearing{0};
-  // For a sprite with a border, the one premultiplied texel that its middle slice reads, if it reads only one.
-  std::optional<Pixel> middle;
+  // The largest such part about the middle of a sprite's or a shadow's picture, if it has one.
+  std::optional<Uniform> core;
 };
 
 // Keeps sprites, shadows and glyphs in one texture, each at the size at which it is needed. It holds no pixels: what
@@ -66,7 +76,8 @@ class Atlas {
   class Packer;
 
   const Region* Find(const Key& key) const;
-  Region Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing = Vec2(0));
+  Region Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing = Vec2(0),
+             std::optional<Uniform> core = std::nullopt);
   // The packer, made with the white when it is first needed: patches sent before the first frame would be lost.
   Packer& Ready();
   void Start(int newSide);

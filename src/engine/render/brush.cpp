@@ -24,29 +24,48 @@ Brush::Brush(DrawList& list, const Affine& toWorld, Edges edges, Texels texels, 
       pixelsPerUnit(std::abs(toWorld.Determinant()) / Vec2(Length(toWorld.yAxis), Length(toWorld.xAxis))) {}
 
 void Brush::Fill(const Rect& rect, const Region& region, Pixel color) const {
+  if (region.core && HasLargeCore(rect, *region.core)) {
+    const Rect& part = region.core->part;
+    const std::array<Vec2, 4> fractions{Vec2(0), part.min, part.max, Vec2(1)};
+    std::array<Cut, 4> cuts;
+    for (int i = 0; i < std::ssize(cuts); ++i) cuts[i] = CutAt(rect, region, fractions[i], fractions[i]);
+    FillGrid(cuts, region, rect.Size(), color);
+    return;
+  }
   Cut min = CutAt(rect, region, Vec2(0), Vec2(0));
   Cut max = CutAt(rect, region, Vec2(1), Vec2(1));
   if (edges == Edges::Smooth) Widen(min, max, region, rect.Size());
   AddQuad(min, max, min, max, color, texels);
 }
 
-void Brush::FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color,
-                       const Region& white) const {
+void Brush::FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color) const {
   std::array<Cut, 4> cuts;
   for (int i = 0; i < std::ssize(cuts); ++i) cuts[i] = CutAt(rect, region, slices.rectCuts[i], slices.pictureCuts[i]);
-  if (edges == Edges::Smooth) Widen(cuts.front(), cuts.back(), region, slices.pictureUnits);
+  const bool plainMiddle = region.core && region.core->part.Contains(slices.pictureCuts[1]) &&
+                           region.core->part.Contains(slices.pictureCuts[2]);
+  FillGrid(cuts, plainMiddle ? region : Region{region.uv, region.size, region.bearing}, slices.pictureUnits, color);
+}
+
+// The middle cell is drawn plain if the region has a core, and after the others: as they do not overlap, it leaves
+// their batch only once.
+void Brush::FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 pictureUnits, Pixel color) const {
+  if (edges == Edges::Smooth) Widen(cuts.front(), cuts.back(), region, pictureUnits);
   for (int y = 1; y < std::ssize(cuts); ++y) {
     for (int x = 1; x < std::ssize(cuts); ++x) {
-      if (x != 2 || y != 2 || !region.middle) AddQuad(cuts[x - 1], cuts[x], cuts[y - 1], cuts[y], color, texels);
+      if (x != 2 || y != 2 || !region.core) AddQuad(cuts[x - 1], cuts[x], cuts[y - 1], cuts[y], color, texels);
     }
   }
-  // The slices do not overlap, so the middle may come last, where it leaves the others' batch once.
-  if (region.middle) {
-    Cut min = cuts[1];
-    Cut max = cuts[2];
-    min.uv = max.uv = white.uv.Center();
-    AddQuad(min, max, min, max, Tinted(*region.middle, color), Texels::None);
-  }
+  if (!region.core) return;
+  Cut min = cuts[1];
+  Cut max = cuts[2];
+  min.uv = max.uv = region.core->whiteUv;
+  AddQuad(min, max, min, max, Tinted(region.core->texel, color), Texels::None);
+}
+
+// Only a core that would have a batch of its own is worth the eight quads around it.
+bool Brush::HasLargeCore(const Rect& rect, const Uniform& core) const {
+  const Vec2 size = rect.Size() * core.part.Size();
+  return std::abs(toWorld.Determinant()) * size.x * size.y >= DrawList::LargeQuad;
 }
 
 void Brush::FillRamp(const Rect& rect, const Region& white, std::span<const Pixel> premultiplied, Pixel color) const {

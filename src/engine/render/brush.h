@@ -28,11 +28,9 @@ class Brush {
  public:
   Brush(DrawList& list, const Affine& toWorld, Edges edges, Texels texels, Texture texture = nullptr);
 
-  // The colour is premultiplied.
+  // The colour is premultiplied. Where the region's picture is all one texel, that texel is not read.
   void Fill(const Rect& rect, const Region& region, Pixel color) const;
-  // A middle slice that reads one texel is drawn plain, from `white`, the atlas's.
-  void FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color,
-                  const Region& white) const;
+  void FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color) const;
   // Draws a picture one texel wide, from the bottom up, without reading its texels: between the middles of two it is
   // the blend of both, as a linear filter has it, and beyond the outermost ones it is theirs. `white` is the atlas's.
   void FillRamp(const Rect& rect, const Region& white, std::span<const Pixel> premultiplied, Pixel color) const;
@@ -51,6 +49,8 @@ class Brush {
   void Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits) const;
   void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color, Texels texels) const;
   bool IsInside(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top) const;
+  void FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 pictureUnits, Pixel color) const;
+  bool HasLargeCore(const Rect& rect, const Uniform& core) const;
   void AddQuad(const Quad& quad, Needs needs) const;
 
   DrawList& list;

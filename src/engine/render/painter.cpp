@@ -101,7 +101,7 @@ class GraphicPainter {
       const Vec2 pictureSize(graphic.sprite->bitmap.width, graphic.sprite->bitmap.height);
       const NineSlice slices(rect.Size(), pictureSize, static_cast<float>(graphic.sprite->border));
       const Region region = atlas.ForSprite(graphic.sprite, slices.pictureUnits * scale);
-      Brush(list, placed.toWorld, Edges::Smooth, ImageTexels()).FillSliced(rect, region, slices, color, atlas.White());
+      Brush(list, placed.toWorld, Edges::Smooth, ImageTexels()).FillSliced(rect, region, slices, color);
       return;
     }
 
