@@ -207,6 +207,76 @@ TEST_F(Drawing, ACaptureCanBeReducedAndShownTheRightWayUp) {
   EXPECT_THROW(graphics.NewRenderTexture(0, 0), GraphicsError);
 }
 
+TEST_F(Drawing, AGradientIsDrawnAsALinearFilterWouldWithoutReadingATexel) {
+  const Color top = Color::Grey(0.9f);
+  const Color bottom{0.1f, 0.2f, 0.3f};
+  const Sprite gradient = MakeSprite(Bitmap::Painted(1, 4, [&](int, int y) { return Lerp(bottom, top, y / 3.0f); }));
+  Box({0, 0}, {200, 200}, White, gradient);
+  Box({0, 0}, {200, 40}, White.WithAlpha(0.5f), gradient);
+
+  const Bitmap picture = Picture();
+  // The texels' middles are at 25, 75, 125 and 175; beyond the outermost the filter holds their colour.
+  const auto expected = [&](float y) { return Lerp(bottom, top, std::clamp((y - 25) / 150, 0.0f, 1.0f)); };
+  for (const int y : {50, 60, 75, 90, 110, 150, 174, 180, 199})
+    EXPECT_THAT(picture.At(100, y), Is(expected(y + 0.5f))) << y;
+  EXPECT_THAT(picture.At(100, 2), Is(bottom));
+  Painter painter;
+  for (const Batch& batch : painter.Paint(GetEngine().scene).batches) {
+    EXPECT_FALSE(Gives(batch.needs, Needs::Texels) && batch.quadCount > 0);
+  }
+}
+
+TEST_F(Drawing, TheMiddleOfALargeGlowIsPlainAndMeetsItsEdgeWithoutASeam) {
+  // Half seen through, and larger than the screen, so that the middle of its glow is worth a batch of its own.
+  Box({-300, -300}, {120, 120}, White.WithAlpha(0.5f)).SetShadow({PureRed, 40, {0, 0}, true});
+  const Bitmap picture = Picture();
+  EXPECT_THAT(picture.At(20, 50), Is(Color{0.75f, 0.5f, 0.5f}));
+  for (int x = 21; x < 119; ++x) {
+    const int step = picture.At(x - 1, 50).r - picture.At(x, 50).r;
+    EXPECT_TRUE(step >= 0 && step <= 8) << x;
+  }
+  EXPECT_LT(picture.At(118, 50).r, 230);
+
+  Painter painter;
+  const DrawList& list = painter.Paint(GetEngine().scene);
+  EXPECT_TRUE(std::ranges::any_of(list.batches, [](const Batch& batch) { return batch.needs == Needs::Blending; }));
+}
+
+struct BatchCase {
+  const char* name;
+  std::vector<std::pair<Needs, float>> quads;
+  // Each batch's needs and number of quads.
+  std::vector<std::pair<Needs, int>> batches;
+};
+
+TEST(Batching, GivesEachBatchTheLeastThatDrawsItsQuadsAndSplitsOnlyForLargeOnes) {
+  constexpr Needs Textured = Needs::Texels | Needs::Blending;
+  constexpr Needs Smooth = Textured | Needs::Coverage;
+  constexpr float Small = DrawList::LargeQuad / 4;
+  constexpr float Large = DrawList::LargeQuad;
+  const BatchCase cases[] = {
+      {"alike quads share a batch", {{Textured, Small}, {Textured, Large}}, {{Textured, 2}}},
+      {"a small batch grows to draw more", {{Needs::None, Small}, {Smooth, Small}}, {{Smooth, 2}}},
+      {"a large batch does not", {{Needs::None, Large}, {Textured, Small}}, {{Needs::None, 1}, {Textured, 1}}},
+      {"a small quad joins a batch that draws it", {{Smooth, Large}, {Needs::None, Small}}, {{Smooth, 2}}},
+      {"a large one that needs less leaves it",
+       {{Smooth, Small}, {Needs::None, Large}, {Textured, Small}},
+       {{Smooth, 1}, {Needs::None, 1}, {Textured, 1}}},
+  };
+  for (const auto& [name, quads, batches] : cases) {
+    DrawList list;
+    for (const auto& [needs, pixels] : quads) list.Add(Quad{}, nullptr, needs, pixels);
+    std::vector<std::pair<Needs, int>> made;
+    for (const Batch& batch : list.batches) made.emplace_back(batch.needs, batch.quadCount);
+    EXPECT_EQ(made, batches) << name;
+  }
+
+  DrawList list;
+  list.Add(Quad{}, nullptr, Needs::None, Small);
+  list.Add(Quad{}, std::make_shared<TextureData>(1, 1), Needs::None, Small);
+  EXPECT_EQ(list.batches.size(), 2) << "a texture of its own";
+}
+
 // At depth 0 the camera sees from -1 to 1 on both axes.
 class Drawing3D : public Drawing {
  protected:
