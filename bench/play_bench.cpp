@@ -1,15 +1,8 @@
+#include "measure/crowded_board.h"
 #include "measure/frames.h"
-#include "support/player.h"
 
 namespace korvane {
 namespace {
-
-// As full as a board gets with no line complete. The bar completes its four bottom rows, and no column.
-constexpr auto Crowded = ".23456../3.56.234/45.12.45/561.3456/1234561./2345612./3456123./4561234.";
-
-void Crowd(Player& player) {
-  player.Arrange(Crowded, {"5/5/5/5", "222/222/222", "aa/aa"});
-}
 
 void FullBoardAtRest(benchmark::State& state) {
   Player player({.pictures = true});
@@ -26,7 +19,7 @@ void FourLineClear(benchmark::State& state) {
   MeasureFrames(state, player, 36, [&] {
     player.Rest();
     Crowd(player);
-    player.Hold(0, {7, 0});
+    player.Hold(0, FourLinesOrigin);
     player.GetEngine().pointer.ReportLost();
   });
 }

@@ -54,7 +54,8 @@ void Collect(const Node& node, std::string_view name, std::vector<Node>& into) {
   for (const Node& child : node.Children()) Collect(child, name, into);
 }
 
-std::unique_ptr<Graphics> NewGraphics(const HarnessSetup& setup) {
+std::shared_ptr<Graphics> NewGraphics(const HarnessSetup& setup) {
+  if (setup.graphics) return setup.graphics;
   if (setup.pictures) return std::make_unique<DeferredGraphics>(setup.screenSize);
   return std::make_unique<BlankGraphics>();
 }

@@ -17,6 +17,8 @@ struct HarnessSetup {
   std::string systemLanguage = "en";
   // Really draws, through OpenGL, whenever a picture is needed. Without it textures have a size and no pixels.
   bool pictures = false;
+  // Draws through this device, such as a renderer in a real window, instead of one of the harness's own.
+  std::shared_ptr<Graphics> graphics;
   // Empty keeps the preferences in memory.
   std::string storePath;
   Resources resources;
@@ -75,7 +77,7 @@ class Harness {
   std::optional<Vec2> TapPoint(std::string_view text) const;
 
   Application idle;
-  std::unique_ptr<Graphics> graphics;
+  std::shared_ptr<Graphics> graphics;
   std::unique_ptr<Engine> engine;
   std::vector<std::string> sounds;
   std::vector<Vibration> vibrations;
