@@ -242,39 +242,80 @@ TEST_F(Drawing, TheMiddleOfALargeGlowIsPlainAndMeetsItsEdgeWithoutASeam) {
   EXPECT_TRUE(std::ranges::any_of(list.batches, [](const Batch& batch) { return batch.needs == Needs::Blending; }));
 }
 
+struct BatchedQuad {
+  Needs needs;
+  float pixels;
+  float left = 0;
+};
+
 struct BatchCase {
   const char* name;
-  std::vector<std::pair<Needs, float>> quads;
+  std::vector<BatchedQuad> quads;
   // Each batch's needs and number of quads.
   std::vector<std::pair<Needs, int>> batches;
 };
 
-TEST(Batching, GivesEachBatchTheLeastThatDrawsItsQuadsAndSplitsOnlyForLargeOnes) {
-  constexpr Needs Textured = Needs::Texels | Needs::Blending;
-  constexpr Needs Smooth = Textured | Needs::Coverage;
+// A quad ten pixels square, whatever its area is said to be.
+Quad QuadAt(float left) {
+  Quad quad{};
+  for (int corner = 0; corner < std::ssize(quad); ++corner) {
+    quad[corner].position = {left + 10 * (corner % 2), 10 * (corner / 2)};
+  }
+  return quad;
+}
+
+TEST(Batching, GivesEachBatchTheLeastThatDrawsItsQuads) {
+  constexpr Needs Glyph = Needs::Texels | Needs::Blending;
+  constexpr Needs Smooth = Glyph | Needs::Coverage;
+  constexpr Needs Edge = Needs::Coverage | Needs::Blending;
   constexpr float Small = DrawList::LargeQuad / 4;
   constexpr float Large = DrawList::LargeQuad;
   const BatchCase cases[] = {
-      {"alike quads share a batch", {{Textured, Small}, {Textured, Large}}, {{Textured, 2}}},
-      {"a small batch grows to draw more", {{Needs::None, Small}, {Smooth, Small}}, {{Smooth, 2}}},
-      {"a large batch does not", {{Needs::None, Large}, {Textured, Small}}, {{Needs::None, 1}, {Textured, 1}}},
-      {"a small quad joins a batch that draws it", {{Smooth, Large}, {Needs::None, Small}}, {{Smooth, 2}}},
-      {"a large one that needs less leaves it",
-       {{Smooth, Small}, {Needs::None, Large}, {Textured, Small}},
-       {{Smooth, 1}, {Needs::None, 1}, {Textured, 1}}},
+      {"alike quads share a batch", {{Glyph, Small}, {Glyph, Large}}, {{Glyph, 2}}},
+      {"a small batch grows to draw a small quad", {{Needs::None, Small}, {Smooth, Small}}, {{Smooth, 2}}},
+      {"a large batch does not", {{Needs::None, Large}, {Glyph, Small}}, {{Needs::None, 1}, {Glyph, 1}}},
+      {"nor does a small one for a large quad", {{Glyph, Small}, {Needs::None, Large}}, {{Glyph, 1}, {Needs::None, 1}}},
+      {"a small quad joins a batch that gives a little more", {{Edge, Large}, {Needs::None, Small}}, {{Edge, 2}}},
+      {"or more, until such quads add up to a large one",
+       {{Smooth, Large},
+        {Needs::None, Small, 20},
+        {Needs::None, Small, 40},
+        {Needs::None, Small, 60},
+        {Needs::None, Small, 80},
+        {Needs::None, Small, 100},
+        {Needs::None, Small, 120}},
+       {{Smooth, 5}, {Needs::None, 2}}},
+      {"it joins an earlier batch past quads that it does not cover",
+       {{Glyph, Small, 0}, {Needs::None, Large, 20}, {Glyph, Small, 40}},
+       {{Glyph, 2}, {Needs::None, 1}}},
+      {"and not past one that it covers",
+       {{Glyph, Small, 0}, {Needs::None, Large, 20}, {Glyph, Small, 25}},
+       {{Glyph, 1}, {Needs::None, 1}, {Glyph, 1}}},
   };
   for (const auto& [name, quads, batches] : cases) {
     DrawList list;
-    for (const auto& [needs, pixels] : quads) list.Add(Quad{}, nullptr, needs, pixels);
+    for (const auto& [needs, pixels, left] : quads) list.Add(QuadAt(left), nullptr, needs, pixels);
     std::vector<std::pair<Needs, int>> made;
     for (const Batch& batch : list.batches) made.emplace_back(batch.needs, batch.quadCount);
     EXPECT_EQ(made, batches) << name;
   }
+}
 
+TEST(Batching, KeepsTexturesAndAtlasesApartAndPutsQuadsInTheOrderOfTheirBatches) {
   DrawList list;
-  list.Add(Quad{}, nullptr, Needs::None, Small);
-  list.Add(Quad{}, std::make_shared<TextureData>(1, 1), Needs::None, Small);
-  EXPECT_EQ(list.batches.size(), 2) << "a texture of its own";
+  list.Add(QuadAt(0), nullptr, Needs::Texels, 1);
+  list.Add(QuadAt(20), std::make_shared<TextureData>(1, 1), Needs::Texels, 1);
+  list.Add(QuadAt(40), nullptr, Needs::Texels, 1);
+  list.RestartAtlas(1024);
+  list.Add(QuadAt(60), nullptr, Needs::Texels, 1);
+  list.Seal();
+
+  ASSERT_EQ(list.batches.size(), 3);
+  EXPECT_EQ(list.batches[0].quadCount, 2);
+  EXPECT_EQ(list.batches[2].newAtlasSize, 1024);
+  std::vector<float> lefts;
+  for (const Quad& quad : list.quads) lefts.push_back(quad[0].position.x);
+  EXPECT_EQ(lefts, (std::vector<float>{0, 40, 20, 60}));
 }
 
 // At depth 0 the camera sees from -1 to 1 on both axes.

@@ -65,54 +65,48 @@ struct Batch {
   std::optional<int> newAtlasSize;
 };
 
-struct DrawList {
+// The quads of a frame in batches. A quad may be drawn before others that came earlier where it covers none of their
+// pixels, which lets alike quads far apart on the screen share a batch.
+class DrawList {
+ public:
   // A switch of pipeline costs a software driver about as much as drawing some ten thousand pixels the cheaper way, and
   // a quad that leaves a batch for one of its own makes two. Below this many pixels it stays with its neighbours.
   static constexpr float LargeQuad = 256 * 256;
 
+  // In the order of the batches, once the list is sealed.
   std::vector<Quad> quads;
   std::vector<Batch> batches;
 
   // `pixels` is the quad's area on the screen.
-  void Add(const Quad& quad, const Texture& texture, Needs needs, float pixels) {
-    quads.push_back(quad);
-    Batch& batch = BatchFor(texture, needs, pixels);
-    ++batch.quadCount;
-    batch.pixels += pixels;
-  }
-  void Add(Patch patch) { BatchOf(nullptr).patches.push_back(std::move(patch)); }
+  void Add(const Quad& quad, const Texture& texture, Needs needs, float pixels);
+  // Goes to the device before any quad that is added after it.
+  void Add(Patch patch);
   // What is in the list is still drawn from the old atlas.
-  void RestartAtlas(int size) { batches.push_back({.newAtlasSize = size}); }
-
-  void Clear() {
-    quads.clear();
-    batches.clear();
-  }
+  void RestartAtlas(int size);
+  // Puts the quads in the order of their batches.
+  void Seal();
+  void Clear();
 
  private:
-  // A large quad gets exactly what it needs. Small ones join the last batch, which grows what it gives for them
-  // while it is small itself.
-  Batch& BatchFor(const Texture& texture, Needs needs, float pixels) {
-    if (!batches.empty() && batches.back().texture == texture) {
-      Batch& last = batches.back();
-      if (last.quadCount == 0) {
-        last.needs = needs;
-        return last;
-      }
-      if (Gives(last.needs, needs) && (pixels < LargeQuad || last.needs == needs)) return last;
-      if (!Gives(last.needs, needs) && last.pixels < LargeQuad) {
-        last.needs = last.needs | needs;
-        return last;
-      }
-    }
-    batches.push_back({.texture = texture, .needs = needs});
-    return batches.back();
-  }
+  struct Painted {
+    Quad quad;
+    Rect bounds;
+  };
+  struct Members {
+    std::vector<int> quads;
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+  };
 
-  Batch& BatchOf(const Texture& texture) {
-    if (batches.empty() || batches.back().texture != texture) batches.push_back({texture});
-    return batches.back();
-  }
+  int BatchFor(const Texture& texture, Needs needs, float pixels, const Rect& bounds);
+  bool Overlaps(int batch, const Rect& bounds, int& checks) const;
+  int NewBatch(const Texture& texture, Needs needs);
+
+  std::vector<Painted> painted;
+  std::vector<Members> members;
+  // The batches before it draw from an atlas that is no more.
+  int firstOfAtlas = 0;
+  // For each need, the pixels of the quads that have it and were drawn reading texels that they do not need.
+  std::array<float, 8> overdrawn{};
 };
 
 }  // namespace korvane

@@ -199,6 +199,7 @@ class GraphicPainter {
 const DrawList& Painter::Paint(const Scene& scene) {
   list.Clear();
   for (const Placed& placed : scene.Visible()) GraphicPainter(list, atlas, scene, placed).Paint();
+  list.Seal();
   return list;
 }
 
