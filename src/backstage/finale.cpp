@@ -36,18 +36,24 @@ Finale::~Finale() = default;
 Routine Finale::Tilt(Node giant) {
   giant.SetActive(false);
   co_await EndOfFrame();
-  const bool staged = OpenStage(giant);
+  Texture shot;
+  try {
+    shot = engine.graphics.CaptureScreen();
+  } catch (const GraphicsError& error) {
+    Report(error);
+  }
   giant.SetActive(true);
   // The frame was drawn without him for the capture, and must not be shown like that.
   engine.graphics.Draw(engine.scene);
-  if (!staged) {
+  // The stage is set in a frame of its own: with the capture and the drawing again, this one has had its share.
+  co_await NextFrame();
+  if (!shot || !OpenStage(shot, giant)) {
     music.Play("monde", true);
     co_await Goodbye(giant, HighLift);
     giant.SetActive(false);  // he would cover the closing card
     co_return;
   }
 
-  co_await NextFrame();
   giant.SetActive(false);
   co_await FadeInBackdrop();
   co_await TiltBack();
@@ -62,11 +68,10 @@ void Finale::EndRig() {
   rig.reset();
 }
 
-bool Finale::OpenStage(const Node& giant) {
+bool Finale::OpenStage(const Texture& shot, const Node& giant) {
   Graphics& graphics = engine.graphics;
   Texture target;
   try {
-    const Texture shot = graphics.CaptureScreen();
     target = graphics.NewRenderTexture(shot->width, shot->height);
     rig = std::make_unique<FinaleRig>(graphics, shot, screens.board.WorldBounds(), giant.WorldBounds());
     graphics.Render(rig->GetScene(), target);

@@ -22,7 +22,7 @@ class Finale : BackstageContext {
   void EndRig();
 
  private:
-  bool OpenStage(const Node& giant);
+  bool OpenStage(const Texture& shot, const Node& giant);
   void Render(const Node& view, const Texture& target);
   Routine FadeInBackdrop();
   Routine TiltBack();

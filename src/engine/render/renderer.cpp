@@ -70,9 +70,15 @@ Texture Renderer::NewRenderTexture(int width, int height) {
   return texture;
 }
 
+// Read back and written again rather than copied on the device: a software driver would first compile a shader to
+// copy with, which holds up that frame some 50 ms.
 Texture Renderer::CaptureScreen() {
   Texture capture = NewRenderTexture(frameSize.x, frameSize.y);
-  Blit(ScreenFramebuffer, frameSize, GlTexture::Of(capture));
+  Bitmap frame{frameSize.x, frameSize.y, std::vector<Pixel>(frameSize.x * frameSize.y)};
+  glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer);
+  glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+  GlTexture::Of(capture).Write({0, 0}, frame);
+  CheckGl("capturing the screen");
   capture->opaque = true;
   return capture;
 }
