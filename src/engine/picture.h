@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "base/geometry.h"
 
 // Pictures in memory and on the graphics device. Row 0 is the bottom one.
 namespace korvane {
@@ -69,6 +70,8 @@ struct TextureData {
   const int height;
   // Known to hide what it is drawn over, as a capture of the screen does.
   bool opaque = false;
+  // In whole texels, the part outside which it is known to be transparent, such as where a 3D view has nothing.
+  Rect content{Vec2(0), Vec2(width, height)};
 };
 using Texture = std::shared_ptr<TextureData>;
 

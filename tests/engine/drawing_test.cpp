@@ -352,6 +352,26 @@ TEST_F(Drawing3D, AQuadShowsItsPartOfATextureWhereTheCameraSaysItIs) {
   EXPECT_THAT(View().At(75, 60), Is(Transparent));
 }
 
+TEST_F(Drawing3D, AViewShownOnScreenIsDrawnOnlyWhereItHasSomething) {
+  const Object3D cube = scene.Root().NewPart(Primitive::Cube, {PureRed}).SetScale(Vec3(0.5f)).SetPosition({0.5f, 0, 1});
+  graphics.Render(scene, target);
+  Box({0, 0}, {100, 100}, White).SetTexture(target);
+  const Bitmap picture = Picture();
+  EXPECT_THAT(picture.At(60, 50), Is(PureRed));
+  EXPECT_THAT(picture.At(40, 50), Is(Black));
+  // In texels, with one to spare.
+  EXPECT_GT(target->content.min.x, 40);
+  EXPECT_LT(target->content.max.y, 80);
+
+  cube.SetPosition({0, 0, -2});
+  graphics.Render(scene, target);
+  EXPECT_EQ(Ink(Picture()), 0);
+  EXPECT_EQ(target->content.Size(), Vec2(100, 100)) << "behind the camera";
+  cube.Destroy();
+  graphics.Render(scene, target);
+  EXPECT_EQ(Ink(Picture()), 0);
+}
+
 TEST_F(Drawing3D, AQuadHasOneSideAndTurnsAboutZThenXThenY) {
   const struct {
     const char* what;

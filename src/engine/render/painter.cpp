@@ -114,9 +114,21 @@ class GraphicPainter {
     const Brush brush(list, Affine(), Edges::Hard, ImageTexels(), graphic.texture);
     if (IsRamp(snapped.Size())) {
       brush.FillRamp(snapped, atlas.White(), Premultiplied(graphic.sprite->bitmap).pixels, color);
+    } else if (graphic.texture) {
+      FillContent(brush, snapped, color);
     } else {
       brush.Fill(snapped, ImageRegion(pixels), color);
     }
+  }
+
+  // Only the part of a texture that is not known to be transparent.
+  void FillContent(const Brush& brush, const Rect& rect, Pixel color) const {
+    const TextureData& texture = *graphic.texture;
+    const Vec2 size(texture.width, texture.height);
+    const Rect part{texture.content.min / size, texture.content.max / size};
+    if (part.Size().x <= 0 || part.Size().y <= 0) return;
+    const Rect shown{glm::mix(rect.min, rect.max, part.min), glm::mix(rect.min, rect.max, part.max)};
+    brush.Fill(shown, {part, texture.content.Size()}, color);
   }
 
   Region ImageRegion(Vec2 pixels) const {

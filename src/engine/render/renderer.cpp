@@ -20,6 +20,27 @@ void BeginPicture(GLuint framebuffer, glm::ivec2 size, Color background) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// The texels that the solids may cover, with one more all round for a linear filter to read as transparent. All of
+// them where a corner lies behind the camera.
+Rect ContentOf(std::span<const Solid> solids, const glm::mat4& worldToClip, glm::ivec2 size) {
+  const Rect whole{Vec2(0), Vec2(size)};
+  Rect reach{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const Solid& solid : solids) {
+    const float depth = solid.primitive == Primitive::Cube ? 0.5f : 0;
+    for (const Vec3 corner :
+         {Vec3(-0.5f, -0.5f, -depth), Vec3(0.5f, -0.5f, -depth), Vec3(-0.5f, 0.5f, -depth), Vec3(0.5f, 0.5f, -depth),
+          Vec3(-0.5f, -0.5f, depth), Vec3(0.5f, -0.5f, depth), Vec3(-0.5f, 0.5f, depth), Vec3(0.5f, 0.5f, depth)}) {
+      const glm::vec4 clip = worldToClip * solid.toWorld * glm::vec4(corner, 1);
+      if (clip.w <= 0) return whole;
+      const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) / 2.0f * Vec2(size);
+      reach = {glm::min(reach.min, pixel), glm::max(reach.max, pixel)};
+    }
+  }
+  if (reach.min.x > reach.max.x) return {Vec2(0), Vec2(0)};
+  return {glm::clamp(glm::floor(reach.min) - 1.0f, whole.min, whole.max),
+          glm::clamp(glm::ceil(reach.max) + 1.0f, whole.min, whole.max)};
+}
+
 void ClipTo(const Rect& area) {
   const glm::ivec2 corner = glm::round(area.min);
   const glm::ivec2 size = glm::ivec2(glm::round(area.max)) - corner;
@@ -88,6 +109,7 @@ void Renderer::Copy(const Texture& from, const Texture& to) {
   GlTexture& source = GlTexture::Of(from);
   Blit(source.Framebuffer(), source.Size(), GlTexture::Of(to));
   to->opaque = from->opaque;
+  to->content = {Vec2(0), Vec2(to->width, to->height)};
 }
 
 void Renderer::Render(const Scene3D& scene, const Texture& target) {
@@ -99,8 +121,10 @@ void Renderer::Render(std::span<const Solid> solids, const Camera& camera, const
   if (!solidPass) solidPass = std::make_unique<SolidPass>(window);
   GlTexture& picture = GlTexture::Of(target);
   BeginPicture(picture.FramebufferWithDepth(), picture.Size(), Transparent);
-  solidPass->Draw(solids, camera.WorldToClip(picture.Size()));
+  const glm::mat4 worldToClip = camera.WorldToClip(picture.Size());
+  solidPass->Draw(solids, worldToClip);
   picture.opaque = false;
+  picture.content = ContentOf(solids, worldToClip, picture.Size());
   CheckGl("drawing a 3D scene");
 }
 
