@@ -46,8 +46,8 @@ void Brush::FillSliced(const Rect& rect, const Region& region, const NineSlice& 
   FillGrid(cuts, plainMiddle ? region : Region{region.uv, region.size, region.bearing}, slices.pictureUnits, color);
 }
 
-// The middle cell is drawn plain if the region has a core, and after the others: as they do not overlap, it leaves
-// their batch only once.
+// The middle cell is drawn plain if the region has a core, or not at all if that is clear. The cells do not overlap, so
+// it may come last, and join a batch of plain quads that is already there.
 void Brush::FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 pictureUnits, Pixel color) const {
   if (edges == Edges::Smooth) Widen(cuts.front(), cuts.back(), region, pictureUnits);
   for (int y = 1; y < std::ssize(cuts); ++y) {
@@ -56,16 +56,20 @@ void Brush::FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 picture
     }
   }
   if (!region.core) return;
+  // What is clear changes nothing under it.
+  const Pixel tint = Tinted(region.core->texel, color);
+  if (tint == Pixel{}) return;
   Cut min = cuts[1];
   Cut max = cuts[2];
   min.uv = max.uv = region.core->whiteUv;
-  AddQuad(min, max, min, max, Tinted(region.core->texel, color), Texels::None);
+  AddQuad(min, max, min, max, tint, Texels::None);
 }
 
-// Only a core that would have a batch of its own is worth the eight quads around it.
+// Only so large a core is worth the eight quads around it. Small ones join a batch of plain quads that others began.
 bool Brush::HasLargeCore(const Rect& rect, const Uniform& core) const {
+  constexpr float SmallestCore = 32 * 32;
   const Vec2 size = rect.Size() * core.part.Size();
-  return std::abs(toWorld.Determinant()) * size.x * size.y >= DrawList::LargeQuad;
+  return std::abs(toWorld.Determinant()) * size.x * size.y >= SmallestCore;
 }
 
 void Brush::FillRamp(const Rect& rect, const Region& white, std::span<const Pixel> premultiplied, Pixel color) const {
