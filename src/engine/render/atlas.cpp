@@ -59,7 +59,9 @@ std::optional<Uniform> UniformCore(const Bitmap& picture) {
   }
   // A texel's middle is half a texel in, and the filter reads the next one beyond it.
   const Vec2 size(picture.width, picture.height);
-  return Uniform{{(Vec2(min) + 0.5f) / size, (Vec2(max) + 0.5f) / size}, texel, Vec2(0)};
+  const Rect part{(Vec2(min) + 0.5f) / size, (Vec2(max) + 0.5f) / size};
+  if (!part.Contains(Vec2(0.5f))) return std::nullopt;
+  return Uniform{part, texel, Vec2(0)};
 }
 
 int ReducedLength(int length, float pixels) {
