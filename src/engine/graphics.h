@@ -30,6 +30,9 @@ class Graphics {
   virtual void Copy(const Texture& from, const Texture& to) = 0;
   // Draws the scene through its camera, over transparent black.
   virtual void Render(const Scene3D& scene, const Texture& target) = 0;
+  // Gets ready now what the first Render would, which a software driver takes some 20 ms over: for a screen that knows
+  // that it will soon show 3D, at a moment when a frame may be late.
+  virtual void Prepare3D() {}
   virtual Bitmap Read(const Texture& texture) = 0;
 };
 

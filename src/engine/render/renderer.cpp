@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <glm/common.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/desktop/window.h"
 #include "engine/render/filters.h"
@@ -126,6 +127,14 @@ void Renderer::Render(std::span<const Solid> solids, const Camera& camera, const
   picture.opaque = false;
   picture.content = ContentOf(solids, worldToClip, picture.Size());
   CheckGl("drawing a 3D scene");
+}
+
+// The driver compiles its code for a state when it first draws in it, so one cube is drawn as a 3D scene would be.
+void Renderer::Prepare3D() {
+  const Texture rehearsal = NewRenderTexture(2, 2);
+  Render(std::vector{Solid{.primitive = Primitive::Cube, .toWorld = glm::translate(glm::mat4(1), {0, 0, 2})}}, Camera(),
+         rehearsal);
+  Finish();
 }
 
 Bitmap Renderer::Read(const Texture& texture) {

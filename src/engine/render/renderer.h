@@ -26,6 +26,7 @@ class Renderer : public Graphics {
   Texture CaptureScreen() override;
   void Copy(const Texture& from, const Texture& to) override;
   void Render(const Scene3D& scene, const Texture& target) override;
+  void Prepare3D() override;
   Bitmap Read(const Texture& texture) override;
 
   void Render(std::span<const Solid> solids, const Camera& camera, const Texture& target);
