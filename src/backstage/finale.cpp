@@ -38,7 +38,8 @@ Routine Finale::Tilt(Node giant) {
   co_await EndOfFrame();
   Texture shot;
   try {
-    shot = engine.graphics.CaptureScreen();
+    // Only the board is seen in 3D, and a linear filter reads one pixel beyond it.
+    shot = engine.graphics.CaptureScreenPart(screens.board.WorldBounds().Grown(1));
   } catch (const GraphicsError& error) {
     Report(error);
   }

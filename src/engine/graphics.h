@@ -26,6 +26,8 @@ class Graphics {
   virtual Texture NewRenderTexture(int width, int height) = 0;
   // The frame that was just drawn, opaque; for routines that awaited EndOfFrame.
   virtual Texture CaptureScreen() = 0;
+  // The same, of the size of the screen, but holding only the pixels in that rectangle, and transparent elsewhere.
+  virtual Texture CaptureScreenPart(const Rect& pixels) = 0;
   // Scales one texture into another through a linear filter.
   virtual void Copy(const Texture& from, const Texture& to) = 0;
   // Draws the scene through its camera, over transparent black.

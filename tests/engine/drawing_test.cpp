@@ -318,6 +318,19 @@ TEST(Batching, KeepsTexturesAndAtlasesApartAndPutsQuadsInTheOrderOfTheirBatches)
   EXPECT_EQ(lefts, (std::vector<float>{0, 40, 20, 60}));
 }
 
+TEST_F(Drawing, APartOfTheScreenIsCapturedInPlace) {
+  Box({0, 0}, {200, 200}, White).SetTexture(graphics.NewTexture(Quarters()));
+  Frame();
+  const Bitmap part = graphics.Read(graphics.CaptureScreenPart({{90.5f, 20}, {120, 40}}));
+  EXPECT_EQ(part.width, 200);
+  EXPECT_THAT(part.At(95, 30), Is(PureRed));
+  EXPECT_THAT(part.At(110, 30), Is(PureGreen));
+  EXPECT_THAT(part.At(90, 30), Is(PureRed)) << "a pixel partly inside";
+  for (const glm::ivec2 outside : {glm::ivec2(89, 30), {130, 30}, {95, 19}, {95, 41}, {150, 150}}) {
+    EXPECT_THAT(part.At(outside.x, outside.y), Is(Transparent)) << outside.x << "," << outside.y;
+  }
+}
+
 // At depth 0 the camera sees from -1 to 1 on both axes.
 class Drawing3D : public Drawing {
  protected:

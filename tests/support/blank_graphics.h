@@ -17,6 +17,7 @@ class BlankGraphics : public Graphics {
     return std::make_shared<TextureData>(width, height);
   }
   Texture CaptureScreen() override { return NewRenderTexture(screen.x, screen.y); }
+  Texture CaptureScreenPart(const Rect&) override { return CaptureScreen(); }
   void Copy(const Texture&, const Texture&) override {}
   void Render(const Scene3D&, const Texture&) override {}
   Bitmap Read(const Texture&) override { throw GraphicsError("this harness was set up without pictures"); }

@@ -13,6 +13,11 @@ Texture DeferredGraphics::CaptureScreen() {
   return Renderer::CaptureScreen();
 }
 
+Texture DeferredGraphics::CaptureScreenPart(const Rect& pixels) {
+  CatchUp();
+  return Renderer::CaptureScreenPart(pixels);
+}
+
 void DeferredGraphics::Copy(const Texture& from, const Texture& to) {
   RenderViews();
   Renderer::Copy(from, to);

@@ -16,6 +16,7 @@ class DeferredGraphics : public Renderer {
   void Draw(const Scene& scene) override { undrawn = &scene; }
   void Show() override {}
   Texture CaptureScreen() override;
+  Texture CaptureScreenPart(const Rect& pixels) override;
   void Copy(const Texture& from, const Texture& to) override;
   void Render(const Scene3D& scene, const Texture& target) override;
   Bitmap Read(const Texture& texture) override;

@@ -95,13 +95,23 @@ Texture Renderer::NewRenderTexture(int width, int height) {
 // Read back and written again rather than copied on the device: a software driver would first compile a shader to
 // copy with, which holds up that frame some 50 ms.
 Texture Renderer::CaptureScreen() {
-  Texture capture = NewRenderTexture(frameSize.x, frameSize.y);
-  Bitmap frame{frameSize.x, frameSize.y, std::vector<Pixel>(frameSize.x * frameSize.y)};
-  glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer);
-  glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
-  GlTexture::Of(capture).Write({0, 0}, frame);
-  CheckGl("capturing the screen");
+  Texture capture = CaptureScreenPart({Vec2(0), Vec2(frameSize)});
   capture->opaque = true;
+  return capture;
+}
+
+Texture Renderer::CaptureScreenPart(const Rect& pixels) {
+  Texture capture = NewRenderTexture(frameSize.x, frameSize.y);
+  GlTexture& texture = GlTexture::Of(capture);
+  const glm::ivec2 min = glm::clamp(glm::ivec2(glm::floor(pixels.min)), glm::ivec2(0), frameSize);
+  const glm::ivec2 max = glm::clamp(glm::ivec2(glm::ceil(pixels.max)), min, frameSize);
+  if (min != glm::ivec2(0) || max != frameSize) BeginPicture(texture.Framebuffer(), frameSize, Transparent);
+  Bitmap part{max.x - min.x, max.y - min.y, std::vector<Pixel>((max.x - min.x) * (max.y - min.y))};
+  glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer);
+  glReadPixels(min.x, min.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, part.pixels.data());
+  texture.Write(min, part);
+  CheckGl("capturing the screen");
+  capture->content = {Vec2(min), Vec2(max)};
   return capture;
 }
 

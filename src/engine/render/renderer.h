@@ -24,6 +24,7 @@ class Renderer : public Graphics {
   Texture NewTexture(const Bitmap& bitmap) override;
   Texture NewRenderTexture(int width, int height) override;
   Texture CaptureScreen() override;
+  Texture CaptureScreenPart(const Rect& pixels) override;
   void Copy(const Texture& from, const Texture& to) override;
   void Render(const Scene3D& scene, const Texture& target) override;
   void Prepare3D() override;
