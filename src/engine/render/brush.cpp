@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include "engine/render/filters.h"
+
 namespace korvane {
 namespace {
 
@@ -29,7 +31,7 @@ void Brush::Fill(const Rect& rect, const Region& region, Pixel color) const {
     const std::array<Vec2, 4> fractions{Vec2(0), part.min, part.max, Vec2(1)};
     std::array<Cut, 4> cuts;
     for (int i = 0; i < std::ssize(cuts); ++i) cuts[i] = CutAt(rect, region, fractions[i], fractions[i]);
-    FillGrid(cuts, region, rect.Size(), color);
+    FillGrid(cuts, region, rect.Size(), color, &*region.core);
     return;
   }
   Cut min = CutAt(rect, region, Vec2(0), Vec2(0));
@@ -43,25 +45,26 @@ void Brush::FillSliced(const Rect& rect, const Region& region, const NineSlice& 
   for (int i = 0; i < std::ssize(cuts); ++i) cuts[i] = CutAt(rect, region, slices.rectCuts[i], slices.pictureCuts[i]);
   const bool plainMiddle = region.core && region.core->part.Contains(slices.pictureCuts[1]) &&
                            region.core->part.Contains(slices.pictureCuts[2]);
-  FillGrid(cuts, plainMiddle ? region : Region{region.uv, region.size, region.bearing}, slices.pictureUnits, color);
+  FillGrid(cuts, region, slices.pictureUnits, color, plainMiddle ? &*region.core : nullptr);
 }
 
-// The middle cell is drawn plain if the region has a core, or not at all if that is clear. The cells do not overlap, so
-// it may come last, and join a batch of plain quads that is already there.
-void Brush::FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 pictureUnits, Pixel color) const {
+// The middle cell is drawn plain if it is all of one texel, or not at all if that is clear. The cells do not overlap,
+// so it may come last, and join a batch of plain quads that is already there.
+void Brush::FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 pictureUnits, Pixel color,
+                     const Uniform* middle) const {
   if (edges == Edges::Smooth) Widen(cuts.front(), cuts.back(), region, pictureUnits);
   for (int y = 1; y < std::ssize(cuts); ++y) {
     for (int x = 1; x < std::ssize(cuts); ++x) {
-      if (x != 2 || y != 2 || !region.core) AddQuad(cuts[x - 1], cuts[x], cuts[y - 1], cuts[y], color, texels);
+      if (x != 2 || y != 2 || !middle) AddQuad(cuts[x - 1], cuts[x], cuts[y - 1], cuts[y], color, texels);
     }
   }
-  if (!region.core) return;
+  if (!middle) return;
   // What is clear changes nothing under it.
-  const Pixel tint = Tinted(region.core->texel, color);
+  const Pixel tint = Tinted(middle->texel, color);
   if (tint == Pixel{}) return;
   Cut min = cuts[1];
   Cut max = cuts[2];
-  min.uv = max.uv = region.core->whiteUv;
+  min.uv = max.uv = middle->whiteUv;
   AddQuad(min, max, min, max, tint, Texels::None);
 }
 
@@ -72,8 +75,8 @@ bool Brush::HasLargeCore(const Rect& rect, const Uniform& core) const {
   return std::abs(toWorld.Determinant()) * size.x * size.y >= SmallestCore;
 }
 
-void Brush::FillRamp(const Rect& rect, const Region& white, std::span<const Pixel> premultiplied, Pixel color) const {
-  const int texels = static_cast<int>(premultiplied.size());
+void Brush::FillRamp(const Rect& rect, const Region& white, std::span<const Pixel> straight, Pixel color) const {
+  const int texels = static_cast<int>(straight.size());
   const float step = rect.Size().y / texels;
   const auto level = [&](int texel) {
     return texel < 0 ? rect.min.y : texel >= texels ? rect.max.y : rect.min.y + (texel + 0.5f) * step;
@@ -83,8 +86,8 @@ void Brush::FillRamp(const Rect& rect, const Region& white, std::span<const Pixe
     const float bottom = level(band - 1);
     const float top = level(band);
     if (top <= bottom) continue;
-    const Pixel below = Tinted(premultiplied[std::max(band - 1, 0)], color);
-    const Pixel above = Tinted(premultiplied[std::min(band, texels - 1)], color);
+    const Pixel below = Tinted(Premultiplied(straight[std::max(band - 1, 0)]), color);
+    const Pixel above = Tinted(Premultiplied(straight[std::min(band, texels - 1)]), color);
     const auto corner = [&](float x, float y, Pixel tint) { return Vertex{toWorld({x, y}), uv, glm::vec4(1), tint}; };
     const bool opaque = below.a == 255 && above.a == 255;
     AddQuad({corner(rect.min.x, bottom, below), corner(rect.max.x, bottom, below), corner(rect.min.x, top, above),

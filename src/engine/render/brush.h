@@ -33,7 +33,7 @@ class Brush {
   void FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color) const;
   // Draws a picture one texel wide, from the bottom up, without reading its texels: between the middles of two it is
   // the blend of both, as a linear filter has it, and beyond the outermost ones it is theirs. `white` is the atlas's.
-  void FillRamp(const Rect& rect, const Region& white, std::span<const Pixel> premultiplied, Pixel color) const;
+  void FillRamp(const Rect& rect, const Region& white, std::span<const Pixel> straight, Pixel color) const;
 
  private:
   // Where a rectangle is cut. Its x describes an upright line and its y a level one.
@@ -49,7 +49,8 @@ class Brush {
   void Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits) const;
   void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color, Texels texels) const;
   bool IsInside(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top) const;
-  void FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 pictureUnits, Pixel color) const;
+  void FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 pictureUnits, Pixel color,
+                const Uniform* middle) const;
   bool HasLargeCore(const Rect& rect, const Uniform& core) const;
   void AddQuad(const Quad& quad, Needs needs) const;
 

@@ -21,8 +21,9 @@ bool IsCheapFor(Needs given, Needs wanted) {
 
 void DrawList::Add(const Quad& quad, const Texture& texture, Needs needs, float pixels) {
   Rect bounds{quad[0].position, quad[0].position};
-  for (const Vertex& corner : quad)
+  for (const Vertex& corner : quad) {
     bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+  }
   const int batch = BatchFor(texture, needs, pixels, bounds);
   members[batch].quads.push_back(static_cast<int>(painted.size()));
   members[batch].bounds = {glm::min(members[batch].bounds.min, bounds.min),

@@ -52,10 +52,13 @@ std::vector<float> BlurAndTranspose(const std::vector<float>& rows, int width, c
 
 }  // namespace
 
+Pixel Premultiplied(Pixel straight) {
+  for (std::uint8_t* channel : {&straight.r, &straight.g, &straight.b}) *channel = (*channel * straight.a + 127) / 255;
+  return straight;
+}
+
 Bitmap Premultiplied(Bitmap straight) {
-  for (Pixel& pixel : straight.pixels) {
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
-  }
+  for (Pixel& pixel : straight.pixels) pixel = Premultiplied(pixel);
   return straight;
 }
 

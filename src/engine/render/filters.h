@@ -7,6 +7,7 @@
 // What is done to a picture on its way to and from the graphics device.
 namespace korvane {
 
+Pixel Premultiplied(Pixel straight);
 Bitmap Premultiplied(Bitmap straight);
 Bitmap Straightened(Bitmap premultiplied);
 

@@ -4,7 +4,6 @@
 
 #include "engine/node_data.h"
 #include "engine/render/brush.h"
-#include "engine/render/filters.h"
 #include "engine/scene.h"
 
 namespace korvane {
@@ -113,7 +112,7 @@ class GraphicPainter {
     const Rect snapped{Snapped(placed.toWorld(rect.min)), Snapped(placed.toWorld(rect.max))};
     const Brush brush(list, Affine(), Edges::Hard, ImageTexels(), graphic.texture);
     if (IsRamp(snapped.Size())) {
-      brush.FillRamp(snapped, atlas.White(), Premultiplied(graphic.sprite->bitmap).pixels, color);
+      brush.FillRamp(snapped, atlas.White(), graphic.sprite->bitmap.pixels, color);
     } else if (graphic.texture) {
       FillContent(brush, snapped, color);
     } else {
