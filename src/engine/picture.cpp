@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "base/numbers.h"
@@ -22,6 +23,11 @@ Bitmap UpsideDown(Bitmap bitmap) {
 }
 
 }  // namespace
+
+std::uint64_t TextureData::NewPicture() {
+  static std::atomic<std::uint64_t> pictures = 0;
+  return ++pictures;
+}
 
 Pixel Pixel::Of(Color color) {
   const auto byte = [](float channel) { return static_cast<std::uint8_t>(RoundToEven(Clamp01(channel) * 255)); };

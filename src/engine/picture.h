@@ -66,12 +66,22 @@ struct TextureData {
   TextureData(int width, int height) : width(width), height(height) {}
   virtual ~TextureData() = default;
 
+  // A number that no other picture held by any texture has had, so that a frame can tell whether it shows the same.
+  std::uint64_t Picture() const { return picture; }
+  // The graphics device has changed its pixels.
+  void Repainted() { picture = NewPicture(); }
+
   const int width;
   const int height;
   // Known to hide what it is drawn over, as a capture of the screen does.
   bool opaque = false;
   // In whole texels, the part outside which it is known to be transparent, such as where a 3D view has nothing.
   Rect content{Vec2(0), Vec2(width, height)};
+
+ private:
+  static std::uint64_t NewPicture();
+
+  std::uint64_t picture = NewPicture();
 };
 using Texture = std::shared_ptr<TextureData>;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/render/frame_memory.h"
 #include "engine/render/painter.h"
 #include "engine/scene3d.h"
 #include "support/harness.h"
@@ -316,6 +317,143 @@ TEST(Batching, KeepsTexturesAndAtlasesApartAndPutsQuadsInTheOrderOfTheirBatches)
   std::vector<float> lefts;
   for (const Quad& quad : list.quads) lefts.push_back(quad[0].position.x);
   EXPECT_EQ(lefts, (std::vector<float>{0, 40, 20, 60}));
+}
+
+// A quad from the atlas, whose texels are its pixels on an atlas of 200.
+PaintedQuad QuadOver(const Rect& bounds) {
+  Quad quad{};
+  for (int i = 0; i < std::ssize(quad); ++i) {
+    quad[i].position = {i % 2 ? bounds.max.x : bounds.min.x, i / 2 ? bounds.max.y : bounds.min.y};
+    quad[i].uv = quad[i].position / 200.0f;
+  }
+  return {quad, bounds};
+}
+
+PaintedQuad SquareAt(Vec2 corner) {
+  return QuadOver({corner, corner + 10.0f});
+}
+
+DrawList ListOf(const std::vector<PaintedQuad>& quads, std::vector<Patch> patches = {}) {
+  DrawList list;
+  for (Patch& patch : patches) list.Add(std::move(patch));
+  for (const PaintedQuad& painted : quads) list.Add(painted.quad, nullptr, Needs::Texels, 100);
+  list.Seal();
+  return list;
+}
+
+TEST(RedrawingAFrame, FindsWhereTheNextListDrawsOtherPixels) {
+  constexpr FrameSetup Setup{{200, 100}, {200, 100}, Black, {Vec2(0), Vec2(200, 100)}};
+  const Rect Whole{Vec2(0), Vec2(200, 100)};
+  const auto at = [](float x, float y = 0) { return SquareAt({x, y}); };
+  const std::vector<PaintedQuad> row = {at(0), at(20), at(40), at(60)};
+  const struct {
+    std::string_view name;
+    DrawList next;
+    std::vector<Rect> changed;
+  } cases[] = {
+      {"the same quads", ListOf(row), {}},
+      {"one moved", ListOf({at(0), at(25), at(40), at(60)}), {{{20, 0}, {35, 10}}}},
+      {"one added", ListOf({at(0), at(20), at(30, 50), at(40), at(60)}), {{{30, 50}, {40, 60}}}},
+      {"one taken away", ListOf({at(0), at(40), at(60)}), {{{20, 0}, {30, 10}}}},
+      {"the last taken away", ListOf({at(0), at(20), at(40)}), {{{60, 0}, {70, 10}}}},
+      {"two that change places", ListOf({at(0), at(40), at(20), at(60)}), {{{20, 0}, {30, 10}}}},
+      {"new texels that a quad reads", ListOf(row, {{{41, 1}, {3, 3, std::vector<Pixel>(9)}}}), {{{40, 0}, {50, 10}}}},
+      {"changes over most of the screen",
+       ListOf({at(0), at(20), QuadOver({{0, 5}, {200, 100}}), at(40), at(60)}),
+       {Whole}},
+  };
+  for (const auto& [name, next, changed] : cases) {
+    FrameMemory memory;
+    EXPECT_THAT(memory.Changes(ListOf(row), Setup, 200), testing::ElementsAre(Whole)) << name;
+    EXPECT_EQ(memory.Changes(next, Setup, 200), changed) << name;
+  }
+
+  DrawList restarting = ListOf(row);
+  restarting.RestartAtlas(512);
+  const struct {
+    std::string_view name;
+    FrameSetup setup;
+    const DrawList& next;
+  } wholes[] = {
+      {"another background", {{200, 100}, {200, 100}, PureRed, Setup.clip}, ListOf(row)},
+      {"new pixels to draw into", {{200, 100}, {300, 100}, Black, Setup.clip}, ListOf(row)},
+      {"a new atlas", Setup, restarting},
+  };
+  for (const auto& [name, setup, next] : wholes) {
+    FrameMemory memory;
+    memory.Changes(ListOf(row), Setup, 200);
+    EXPECT_THAT(memory.Changes(next, setup, 200), testing::ElementsAre(Whole)) << name;
+  }
+}
+
+TEST(RedrawingAFrame, KnowsATextureByItsPictureAndKeepsToAFewAreas) {
+  constexpr FrameSetup Setup{{200, 100}, {200, 100}, Black, {Vec2(0), Vec2(200, 100)}};
+  const Texture texture = std::make_shared<TextureData>(10, 10);
+  const auto list = [&](float rise) {
+    DrawList drawn;
+    drawn.Add(SquareAt({0, 0}).quad, texture, Needs::Texels, 100);
+    for (int i = 1; i < 8; ++i) drawn.Add(SquareAt({20.0f * i, i < 6 ? rise : 0}).quad, nullptr, Needs::Texels, 100);
+    drawn.Seal();
+    return drawn;
+  };
+  FrameMemory memory;
+  memory.Changes(list(0), Setup, 200);
+  texture->Repainted();
+  EXPECT_EQ(memory.Changes(list(0), Setup, 200), (std::vector<Rect>{{{0, 0}, {10, 10}}}));
+
+  // Five quads far apart rise, and are drawn again in as few areas as the memory keeps.
+  const std::vector<Rect> areas = memory.Changes(list(30), Setup, 200);
+  EXPECT_EQ(areas.size(), FrameMemory::MostAreas);
+  for (int i = 1; i < 6; ++i) {
+    for (const float bottom : {0, 30}) {
+      const Rect square{{20.0f * i, bottom}, {20.0f * i + 10, bottom + 10}};
+      EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) { return area.Joined(square) == area; })) << i;
+    }
+  }
+  EXPECT_TRUE(std::ranges::none_of(areas, [](const Rect& area) { return area.max.x > 110; }));
+}
+
+// Two screens of the same size, one of which draws each frame over its last.
+class Redrawing : public Drawing {
+ protected:
+  Redrawing() {
+    wholeLayer.Anchor(BottomLeft, {0, 0}).SetSize({0, 0}).SetScale(1 / whole.GetEngine().scene.ScaleFactor());
+  }
+
+  // A ground, a box that moves, a glow over it, one box that goes, one that comes and text that changes.
+  static Node Stage(const Node& layer, float shift, bool later) {
+    const Node stage = layer.NewChild("Stage");
+    const auto box = [&](Vec2 min, Vec2 max, Color color) {
+      return stage.NewChild("Box").SetImage(nullptr, color).SetPosition((min + max) / 2.0f).SetSize(max - min);
+    };
+    box({0, 0}, {200, 200}, Color::Grey(0.3f));
+    box(Vec2(20 + shift, 20), Vec2(60 + shift, 60), PureRed).SetRotation(later ? 10 : 0);
+    box({40, 40}, {90, 90}, White.WithAlpha(0.4f)).SetShadow({PureBlue, 10, {0, 0}, true});
+    box({140, 20}, {180, 60}, PureGreen).SetActive(!later);
+    box({140, 140}, {180, 180}, PureBlue).SetActive(later);
+    Label::New("Count", stage, 300, White).SetText(later ? "123" : "12").SetPosition({100, 150});
+    return stage;
+  }
+
+  Harness whole{{.screenSize = {200, 200}, .pictures = true}};
+  Node wholeLayer = whole.Root().NewChild("Layer");
+};
+
+TEST_F(Redrawing, AFrameDrawnOverTheLastComesOutAsIfDrawnWhole) {
+  const Node earlier = Stage(layer, 0, false);
+  Picture();
+  earlier.Destroy();
+  Stage(layer, 100.5f, true);
+  Stage(wholeLayer, 100.5f, true);
+
+  const Bitmap redrawn = Picture();
+  const Bitmap drawn = whole.Picture();
+  ASSERT_EQ(redrawn.pixels.size(), drawn.pixels.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < drawn.pixels.size(); ++i) differing += redrawn.pixels[i] != drawn.pixels[i];
+  EXPECT_EQ(differing, 0);
+  EXPECT_THAT(redrawn.At(140, 40), Is(PureRed)) << "the box, moved";
+  EXPECT_THAT(redrawn.At(25, 25), Is(Color::Grey(0.3f))) << "where it was";
 }
 
 TEST_F(Drawing, APartOfTheScreenIsCapturedInPlace) {

@@ -1,5 +1,6 @@
 #include "engine/desktop/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/format.h>
 #include <glm/common.hpp>
@@ -24,6 +25,16 @@ constexpr std::pair<SDL_GLattr, int> ContextAttributes[] = {
 
 void Require(bool succeeded, std::string_view what) {
   if (!succeeded) throw GraphicsError(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+// Asks the current surface to keep its pixels when it is shown, which a driver may refuse.
+bool KeepPixels() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+  EGLint behaviour = 0;
+  return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
 glm::ivec2 OpeningSize(Vec2 proportions) {
@@ -70,6 +81,8 @@ std::shared_ptr<Window> Window::OpenOffscreen(glm::ivec2 pixels) {
   const bool first = !SDL_WasInit(SDL_INIT_VIDEO);
   std::shared_ptr<Window> opened(new Window);
   opened->Create("", pixels);
+  // Its surface is never shown, so that showing it changes nothing.
+  opened->keepsPixels = true;
   // Such windows come and go, and a driver that is unloaded in between is slow to return and leaks its tables.
   if (first) Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0, "no driver");
   return opened;
@@ -82,6 +95,7 @@ void Window::Create(const std::string& title, glm::ivec2 size) {
   Require(window != nullptr, "no window with OpenGL ES 3");
   context.reset(SDL_GL_CreateContext(window.get()));
   Require(context != nullptr, "no OpenGL ES 3");
+  keepsPixels = KeepPixels();
 }
 
 glm::ivec2 Window::PixelSize() const {
@@ -95,6 +109,14 @@ Vec2 Window::ToWorld(glm::ivec2 point) const {
   SDL_GetWindowSize(window.get(), &points.x, &points.y);
   const Vec2 fromTopLeft = (Vec2(point) + 0.5f) / Vec2(glm::max(points, 1));
   return Vec2(fromTopLeft.x, 1 - fromTopLeft.y) * Vec2(PixelSize());
+}
+
+glm::ivec2 Window::SurfaceSize() const {
+  MakeCurrent();
+  glm::ivec2 size(0);
+  eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_WIDTH, &size.x);
+  eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_HEIGHT, &size.y);
+  return size;
 }
 
 void Window::MakeCurrent() const {

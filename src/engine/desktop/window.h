@@ -27,6 +27,12 @@ class Window {
   void MakeCurrent() const;
   // Puts what was drawn on the screen.
   void Show() const;
+  // Whether what was drawn stays in the pixels to draw next, rather than being lost when it is shown, for as long as
+  // the pixels keep their size.
+  bool KeepsPixels() const { return keepsPixels; }
+  // The size of the pixels drawn into, as the driver has them now. When the window is resized it may change before
+  // PixelSize does, and with it the pixels.
+  glm::ivec2 SurfaceSize() const;
 
  private:
   struct Video {
@@ -41,6 +47,7 @@ class Window {
   Video video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<void, void (*)(void*)> context;
+  bool keepsPixels = false;
 };
 
 }  // namespace korvane

@@ -8,10 +8,6 @@ namespace {
 // How many earlier quads a new one is tested against before it is taken to cover one of them.
 constexpr int MostOverlapChecks = 4096;
 
-bool Intersect(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 // Reading texels costs more than everything else together.
 bool IsCheapFor(Needs given, Needs wanted) {
   return Gives(given, wanted) && (Gives(wanted, Needs::Texels) || !Gives(given, Needs::Texels));
@@ -25,12 +21,11 @@ void DrawList::Add(const Quad& quad, const Texture& texture, Needs needs, float 
     bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
   }
   const int batch = BatchFor(texture, needs, pixels, bounds);
-  members[batch].quads.push_back(static_cast<int>(painted.size()));
-  members[batch].bounds = {glm::min(members[batch].bounds.min, bounds.min),
-                           glm::max(members[batch].bounds.max, bounds.max)};
-  painted.push_back({quad, bounds});
+  members[batch].push_back(static_cast<int>(painted.size()));
+  painted.push_back({quad, bounds, texture ? texture->Picture() : 0, needs});
   ++batches[batch].quadCount;
   batches[batch].pixels += pixels;
+  batches[batch].bounds = batches[batch].bounds.Joined(bounds);
 }
 
 void DrawList::Add(Patch patch) {
@@ -46,7 +41,7 @@ void DrawList::RestartAtlas(int size) {
 void DrawList::Seal() {
   quads.clear();
   for (const Members& batch : members) {
-    for (const int quad : batch.quads) quads.push_back(painted[quad].quad);
+    for (const int quad : batch) quads.push_back(painted[quad].quad);
   }
 }
 
@@ -99,10 +94,9 @@ int DrawList::BatchFor(const Texture& texture, Needs needs, float pixels, const 
 }
 
 bool DrawList::Overlaps(int batch, const Rect& bounds, int& checks) const {
-  const Members& inside = members[batch];
-  if (!Intersect(inside.bounds, bounds)) return false;
-  for (const int quad : inside.quads) {
-    if (++checks > MostOverlapChecks || Intersect(painted[quad].bounds, bounds)) return true;
+  if (!batches[batch].bounds.Overlaps(bounds)) return false;
+  for (const int quad : members[batch]) {
+    if (++checks > MostOverlapChecks || painted[quad].bounds.Overlaps(bounds)) return true;
   }
   return false;
 }

@@ -47,6 +47,15 @@ struct Vertex {
 // Bottom left, bottom right, top left, top right.
 using Quad = std::array<Vertex, 4>;
 
+// A quad as it was added, with what decides its pixels besides its corners.
+struct PaintedQuad {
+  Quad quad;
+  Rect bounds;
+  // The picture that its texture held, or none for the atlas.
+  std::uint64_t picture = 0;
+  Needs needs = Needs::None;
+};
+
 // New pixels for the atlas.
 struct Patch {
   glm::ivec2 origin{0};
@@ -61,6 +70,8 @@ struct Batch {
   std::vector<Patch> patches;
   int quadCount = 0;
   float pixels = 0;
+  // Of its quads' corners.
+  Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
   // The atlas starts again before the patches, as a square of this size.
   std::optional<int> newAtlasSize;
 };
@@ -87,21 +98,19 @@ class DrawList {
   void Seal();
   void Clear();
 
+  // In the order in which they were added, which draws the same pixels as the order of the batches.
+  const std::vector<PaintedQuad>& Painted() const { return painted; }
+  bool RestartsAtlas() const { return firstOfAtlas > 0 || (!batches.empty() && batches.front().newAtlasSize); }
+
  private:
-  struct Painted {
-    Quad quad;
-    Rect bounds;
-  };
-  struct Members {
-    std::vector<int> quads;
-    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-  };
+  // Of each batch, the quads in `painted`.
+  using Members = std::vector<int>;
 
   int BatchFor(const Texture& texture, Needs needs, float pixels, const Rect& bounds);
   bool Overlaps(int batch, const Rect& bounds, int& checks) const;
   int NewBatch(const Texture& texture, Needs needs);
 
-  std::vector<Painted> painted;
+  std::vector<PaintedQuad> painted;
   std::vector<Members> members;
   // The batches before it draw from an atlas that is no more.
   int firstOfAtlas = 0;

@@ -77,7 +77,8 @@ GlTexture& GlTexture::Of(const Texture& texture) {
   return static_cast<GlTexture&>(*texture);
 }
 
-void GlTexture::Write(glm::ivec2 origin, const Bitmap& premultiplied) const {
+void GlTexture::Write(glm::ivec2 origin, const Bitmap& premultiplied) {
+  Repainted();
   Bind();
   glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, premultiplied.width, premultiplied.height, GL_RGBA,
                   GL_UNSIGNED_BYTE, premultiplied.pixels.data());

@@ -34,7 +34,7 @@ class GlTexture : public TextureData {
 
   glm::ivec2 Size() const { return {width, height}; }
   void Bind() const { glBindTexture(GL_TEXTURE_2D, name); }
-  void Write(glm::ivec2 origin, const Bitmap& premultiplied) const;
+  void Write(glm::ivec2 origin, const Bitmap& premultiplied);
   // Each is made when it is first asked for.
   GLuint Framebuffer();
   GLuint FramebufferWithDepth();

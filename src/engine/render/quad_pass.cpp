@@ -1,5 +1,7 @@
 #include "engine/render/quad_pass.h"
 
+#include <glm/common.hpp>
+
 #include <string>
 
 #include "engine/render/atlas.h"
@@ -49,6 +51,26 @@ void main() {
 
 constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 2, 1, 3};
 
+Rect Intersection(const Rect& a, const Rect& b) {
+  return {glm::max(a.min, b.min), glm::max(glm::min(a.max, b.max), glm::max(a.min, b.min))};
+}
+
+void Scissor(const Rect& area) {
+  const glm::ivec2 corner = glm::round(area.min);
+  const glm::ivec2 size = glm::ivec2(glm::round(area.max)) - corner;
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+// Of one colour, without texels or soft edges.
+Quad PlainQuad(const Rect& area, Pixel color) {
+  Quad quad;
+  for (int corner = 0; corner < std::ssize(quad); ++corner) {
+    const Vec2 at(corner % 2 ? area.max.x : area.min.x, corner / 2 ? area.max.y : area.min.y);
+    quad[corner] = {.position = at, .uv = Vec2(0), .inside = glm::vec4(1), .color = color};
+  }
+  return quad;
+}
+
 int ProgramIndex(Needs needs) {
   return static_cast<int>(needs) & (static_cast<int>(Needs::Texels) | static_cast<int>(Needs::Coverage));
 }
@@ -67,28 +89,59 @@ QuadPass::QuadPass(std::shared_ptr<const Window> window)
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
 }
 
-void QuadPass::Draw(const DrawList& list, glm::ivec2 screenSize) {
+void QuadPass::Draw(const DrawList& list, glm::ivec2 screenSize, std::span<const Rect> areas, Color background,
+                    const Rect& clip) {
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, list.quads.size() * sizeof(Quad), list.quads.data(), GL_STREAM_DRAW);
-  ReserveIndices(static_cast<int>(list.quads.size()));
-
+  // Each area's ground follows the list's quads.
+  std::vector<Quad> grounds;
+  for (const Rect& area : areas) grounds.push_back(PlainQuad(area, Pixel::Of(background)));
+  const std::size_t listBytes = list.quads.size() * sizeof(Quad);
+  glBufferData(GL_ARRAY_BUFFER, listBytes + grounds.size() * sizeof(Quad), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, listBytes, list.quads.data());
+  glBufferSubData(GL_ARRAY_BUFFER, listBytes, grounds.size() * sizeof(Quad), grounds.data());
+  ReserveIndices(static_cast<int>(list.quads.size() + grounds.size()));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  std::size_t firstQuad = 0;
-  for (const Batch& batch : list.batches) {
-    UpdateAtlas(batch);
-    if (batch.quadCount == 0) continue;
-    const Program& program = ProgramFor(batch.needs);
-    glUseProgram(program.name);
-    glUniform2f(program.screenSize, screenSize.x, screenSize.y);
-    // A driver that knows a quad to be opaque draws it without reading what is under it, and forgets what it covers.
-    (Gives(batch.needs, Needs::Blending) ? glEnable : glDisable)(GL_BLEND);
-    (batch.texture ? GlTexture::Of(batch.texture) : *atlas).Bind();
-    glDrawElements(GL_TRIANGLES, batch.quadCount * QuadIndices.size(), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstQuad * sizeof QuadIndices));
-    firstQuad += batch.quadCount;
+  glEnable(GL_SCISSOR_TEST);
+
+  const Rect screen{Vec2(0), Vec2(screenSize)};
+  for (std::size_t area = 0; area < areas.size(); ++area) {
+    // A driver skips a clear where opaque quads hide it, but not a ground drawn as a quad.
+    if (areas[area] == screen) {
+      glDisable(GL_SCISSOR_TEST);
+      glClearColor(background.r, background.g, background.b, background.a);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glEnable(GL_SCISSOR_TEST);
+    } else {
+      Scissor(areas[area]);
+      DrawQuads(Needs::None, *atlas, list.quads.size() + area, 1, screenSize);
+    }
+    Scissor(Intersection(areas[area], clip));
+    std::size_t firstQuad = 0;
+    for (const Batch& batch : list.batches) {
+      // The atlas changes only by adding to it while a frame is drawn in parts, so that all of it is there for the
+      // later ones.
+      if (area == 0) UpdateAtlas(batch);
+      if (batch.quadCount > 0 && batch.bounds.Overlaps(areas[area])) {
+        DrawQuads(batch.needs, batch.texture ? GlTexture::Of(batch.texture) : *atlas, firstQuad, batch.quadCount,
+                  screenSize);
+      }
+      firstQuad += batch.quadCount;
+    }
   }
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
+}
+
+void QuadPass::DrawQuads(Needs needs, const GlTexture& texture, std::size_t first, int count, glm::ivec2 screenSize) {
+  const Program& program = ProgramFor(needs);
+  glUseProgram(program.name);
+  glUniform2f(program.screenSize, screenSize.x, screenSize.y);
+  // A driver that knows a quad to be opaque draws it without reading what is under it, and forgets what it covers.
+  (Gives(needs, Needs::Blending) ? glEnable : glDisable)(GL_BLEND);
+  texture.Bind();
+  glDrawElements(GL_TRIANGLES, count * QuadIndices.size(), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(first * sizeof QuadIndices));
 }
 
 const QuadPass::Program& QuadPass::ProgramFor(Needs needs) {

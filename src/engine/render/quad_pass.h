@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
@@ -12,7 +13,11 @@ class QuadPass {
  public:
   explicit QuadPass(std::shared_ptr<const Window> window);
 
-  void Draw(const DrawList& list, glm::ivec2 screenSize);
+  // Draws the list only inside each of `areas`, over `background` there, and cut to `clip`. An area may be the whole
+  // screen.
+  void Draw(const DrawList& list, glm::ivec2 screenSize, std::span<const Rect> areas, Color background,
+            const Rect& clip);
+  int AtlasSize() const { return atlas->width; }
 
  private:
   // One for each combination of texels and coverage; blending is not the program's.
@@ -21,6 +26,7 @@ class QuadPass {
     GLint screenSize = -1;
   };
 
+  void DrawQuads(Needs needs, const GlTexture& texture, std::size_t first, int count, glm::ivec2 screenSize);
   const Program& ProgramFor(Needs needs);
   void UpdateAtlas(const Batch& batch);
   void ReserveIndices(int quads);

@@ -42,13 +42,6 @@ Rect ContentOf(std::span<const Solid> solids, const glm::mat4& worldToClip, glm:
           glm::clamp(glm::ceil(reach.max) + 1.0f, whole.min, whole.max)};
 }
 
-void ClipTo(const Rect& area) {
-  const glm::ivec2 corner = glm::round(area.min);
-  const glm::ivec2 size = glm::ivec2(glm::round(area.max)) - corner;
-  glScissor(corner.x, corner.y, size.x, size.y);
-  glEnable(GL_SCISSOR_TEST);
-}
-
 void Blit(GLuint from, glm::ivec2 size, GlTexture& to) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.Framebuffer());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
@@ -68,11 +61,15 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(const Scene& scene) {
   window->MakeCurrent();
   frameSize = scene.ScreenSize();
-  BeginPicture(ScreenFramebuffer, frameSize, scene.clearColor.WithAlpha(1));
   const DrawList& list = painter.Paint(scene);
-  ClipTo(scene.Root().WorldBounds());
-  quadPass->Draw(list, frameSize);
-  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer);
+  glViewport(0, 0, frameSize.x, frameSize.y);
+  const FrameSetup setup{frameSize, window->KeepsPixels() ? window->SurfaceSize() : frameSize,
+                         scene.clearColor.WithAlpha(1), scene.Root().WorldBounds()};
+  // What has not changed since the last frame is still on the screen.
+  const std::vector<Rect> areas = window->KeepsPixels() ? lastFrame.Changes(list, setup, quadPass->AtlasSize())
+                                                        : std::vector{Rect{Vec2(0), Vec2(frameSize)}};
+  quadPass->Draw(list, frameSize, areas, setup.background, setup.clip);
 }
 
 void Renderer::Show() {
@@ -119,6 +116,7 @@ void Renderer::Copy(const Texture& from, const Texture& to) {
   window->MakeCurrent();
   GlTexture& source = GlTexture::Of(from);
   Blit(source.Framebuffer(), source.Size(), GlTexture::Of(to));
+  to->Repainted();
   to->opaque = from->opaque;
   to->content = {Vec2(0), Vec2(to->width, to->height)};
 }
@@ -134,6 +132,7 @@ void Renderer::Render(std::span<const Solid> solids, const Camera& camera, const
   BeginPicture(picture.FramebufferWithDepth(), picture.Size(), Transparent);
   const glm::mat4 worldToClip = camera.WorldToClip(picture.Size());
   solidPass->Draw(solids, worldToClip);
+  picture.Repainted();
   picture.opaque = false;
   picture.content = ContentOf(solids, worldToClip, picture.Size());
   CheckGl("drawing a 3D scene");

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/graphics.h"
+#include "engine/render/frame_memory.h"
 #include "engine/render/painter.h"
 #include "engine/scene3d.h"
 
@@ -41,6 +42,8 @@ class Renderer : public Graphics {
   // Made when it is first needed, to keep its shaders out of the start-up.
   std::unique_ptr<SolidPass> solidPass;
   glm::ivec2 frameSize{0};
+  // Of the window, when it keeps its pixels.
+  FrameMemory lastFrame;
 };
 
 }  // namespace korvane

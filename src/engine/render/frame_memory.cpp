@@ -1,0 +1,149 @@
+#include "engine/render/frame_memory.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace korvane {
+namespace {
+
+// How far ahead the lists are searched for a quad that they share again, after one that was added or taken away.
+constexpr int Lookahead = 48;
+
+float Area(const Rect& rect) {
+  const Vec2 size = glm::max(rect.Size(), 0.0f);
+  return size.x * size.y;
+}
+
+// Bit for bit, as a changed corner may round differently only by a part of a pixel.
+bool Same(const PaintedQuad& a, const PaintedQuad& b) {
+  return a.picture == b.picture && a.needs == b.needs && std::memcmp(&a.quad, &b.quad, sizeof(Quad)) == 0;
+}
+
+// The pixels that joining two rectangles draws besides theirs, or fewer where they overlap.
+float Growth(const Rect& a, const Rect& b) {
+  return Area(a.Joined(b)) - Area(a) - Area(b);
+}
+
+// Rectangles that together hold all that was added, no more than FrameMemory::MostAreas of them. They may overlap,
+// as an area is drawn whole; two are joined where that adds nothing to draw.
+class Areas {
+ public:
+  explicit Areas(glm::ivec2 size) : screen{Vec2(0), Vec2(size)} {}
+
+  // The whole pixels that it touches.
+  void Add(const Rect& bounds) {
+    Rect pixels{glm::clamp(glm::floor(bounds.min), screen.min, screen.max),
+                glm::clamp(glm::ceil(bounds.max), screen.min, screen.max)};
+    if (Area(pixels) == 0) return;
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (Growth(areas[i], pixels) > 0) continue;
+        pixels = pixels.Joined(areas[i]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+        joined = true;
+        break;
+      }
+    }
+    areas.push_back(pixels);
+    if (std::ssize(areas) > FrameMemory::MostAreas) JoinCheapestPair();
+  }
+
+  void AddAll() { areas = {screen}; }
+
+  std::vector<Rect> Taken() {
+    float covered = 0;
+    for (const Rect& area : areas) covered += Area(area);
+    if (covered > FrameMemory::MostOfScreen * Area(screen)) AddAll();
+    return std::move(areas);
+  }
+
+ private:
+  // The two that grow the least when joined; what they then meet is joined too.
+  void JoinCheapestPair() {
+    std::size_t first = 0;
+    std::size_t second = 1;
+    float least = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        const float growth = Growth(areas[i], areas[j]);
+        if (growth < least) std::tie(least, first, second) = std::tuple(growth, i, j);
+      }
+    }
+    const Rect joined = areas[first].Joined(areas[second]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(first));
+    Add(joined);
+  }
+
+  Rect screen;
+  std::vector<Rect> areas;
+};
+
+}  // namespace
+
+// A pixel is drawn the same where the quads over it are the same ones in the same order. So are those over any pixel
+// outside the quads that are in one list and not matched in the other, as long as the matched ones keep their order.
+std::vector<Rect> FrameMemory::Changes(const DrawList& list, const FrameSetup& setup, int atlasSize) {
+  const std::vector<PaintedQuad>& next = list.Painted();
+  Areas changed(setup.size);
+  if (setup != lastSetup || list.RestartsAtlas()) {
+    changed.AddAll();
+  } else {
+    std::size_t old = 0;
+    std::size_t now = 0;
+    while (old < last.size() && now < next.size()) {
+      if (Same(last[old], next[now])) {
+        ++old;
+        ++now;
+        continue;
+      }
+      std::size_t skippedOld = 0;
+      std::size_t skippedNew = 0;
+      for (std::size_t ahead = 1; ahead <= Lookahead; ++ahead) {
+        if (old + ahead < last.size() && Same(last[old + ahead], next[now])) {
+          skippedOld = ahead;
+          break;
+        }
+        if (now + ahead < next.size() && Same(last[old], next[now + ahead])) {
+          skippedNew = ahead;
+          break;
+        }
+      }
+      // Neither comes again soon: one took the other's place.
+      if (skippedOld == 0 && skippedNew == 0) skippedOld = skippedNew = 1;
+      for (; skippedOld > 0; --skippedOld) changed.Add(last[old++].bounds);
+      for (; skippedNew > 0; --skippedNew) changed.Add(next[now++].bounds);
+    }
+    for (; old < last.size(); ++old) changed.Add(last[old].bounds);
+    for (; now < next.size(); ++now) changed.Add(next[now].bounds);
+
+    // New texels in the atlas are read only by quads of this list, but those may be the same as last time's.
+    std::vector<Rect> written;
+    for (const Batch& batch : list.batches) {
+      for (const Patch& patch : batch.patches) {
+        written.push_back(
+            Rect{Vec2(patch.origin), Vec2(patch.origin + glm::ivec2(patch.bitmap.width, patch.bitmap.height))});
+      }
+    }
+    if (!written.empty()) {
+      for (const PaintedQuad& painted : next) {
+        if (painted.picture != 0) continue;
+        Rect read{painted.quad[0].uv, painted.quad[0].uv};
+        for (const Vertex& corner : painted.quad) read = read.Including(corner.uv);
+        read = {read.min * float(atlasSize), read.max * float(atlasSize)};
+        if (std::ranges::any_of(written, [&](const Rect& patch) { return read.Grown(1).Overlaps(patch); })) {
+          changed.Add(painted.bounds);
+        }
+      }
+    }
+  }
+  last = next;
+  lastSetup = setup;
+  return changed.Taken();
+}
+
+}  // namespace korvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+#include "base/color.h"
+#include "engine/render/draw_list.h"
+
+namespace korvane {
+
+// What a frame is drawn into, besides its quads.
+struct FrameSetup {
+  glm::ivec2 size{0};
+  // Of the pixels drawn into, which are new when it changes.
+  glm::ivec2 surface{0};
+  Color background;
+  // The quads are cut to it.
+  Rect clip;
+
+  friend bool operator==(const FrameSetup&, const FrameSetup&) = default;
+};
+
+// The last frame drawn on a screen that keeps its pixels once they are shown, which a software driver draws one by
+// one. Most frames change a few things on a still screen, and only the pixels that they change need drawing again.
+class FrameMemory {
+ public:
+  // Fewer, larger rectangles cost the driver more pixels, more of them a pass over the whole list each.
+  static constexpr int MostAreas = 4;
+  // Beyond this share of the screen a frame is drawn whole.
+  static constexpr float MostOfScreen = 0.9f;
+
+  // The rectangles of whole pixels outside which `list` draws the same as the last list, which it then remembers. The
+  // whole screen for the first list, one drawn into another setup, and one that starts the atlas again. Quads drawn
+  // from the atlas are new where they read texels that its patches write, of an atlas `atlasSize` texels wide.
+  std::vector<Rect> Changes(const DrawList& list, const FrameSetup& setup, int atlasSize);
+
+ private:
+  std::vector<PaintedQuad> last;
+  std::optional<FrameSetup> lastSetup;
+};
+
+}  // namespace korvane
