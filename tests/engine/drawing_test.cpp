@@ -523,6 +523,19 @@ TEST_F(Drawing3D, AViewShownOnScreenIsDrawnOnlyWhereItHasSomething) {
   EXPECT_EQ(Ink(Picture()), 0);
 }
 
+TEST_F(Drawing3D, AViewDrawnAgainKeepsNothingOfTheLastOne) {
+  const Object3D cube = scene.Root().NewPart(Primitive::Cube, {PureRed}).SetScale(Vec3(0.3f)).SetPosition({0.5f, 0, 1});
+  View();
+  for (const Vec3 position : {Vec3(-0.5f, 0, 1), Vec3(-0.5f, 0.5f, 1)}) {
+    cube.SetPosition(position);
+    View();
+  }
+
+  const Texture fresh = graphics.NewRenderTexture(100, 100);
+  graphics.Render(scene, fresh);
+  EXPECT_EQ(View(), graphics.Read(fresh));
+}
+
 TEST_F(Drawing3D, AQuadHasOneSideAndTurnsAboutZThenXThenY) {
   const struct {
     const char* what;

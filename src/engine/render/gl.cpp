@@ -1,6 +1,7 @@
 #include "engine/render/gl.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include "engine/desktop/window.h"
 #include "engine/graphics.h"
@@ -52,6 +53,12 @@ void NewVertexArray(GLuint& array, GLuint& buffer) {
 void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, components, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+}
+
+void ScissorTo(const Rect& pixels) {
+  const glm::ivec2 corner = glm::round(pixels.min);
+  const glm::ivec2 size = glm::ivec2(glm::round(pixels.max)) - corner;
+  glScissor(corner.x, corner.y, size.x, size.y);
 }
 
 GlTexture::GlTexture(std::shared_ptr<const Window> window, glm::ivec2 size)

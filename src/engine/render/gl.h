@@ -21,6 +21,8 @@ GLuint LinkProgram(const char* vertexSource, const char* fragmentSource);
 // Leaves the new vertex array and its buffer bound.
 void NewVertexArray(GLuint& array, GLuint& buffer);
 void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset);
+// Sets the scissor to the whole pixels nearest to the rectangle's edges; it is not enabled.
+void ScissorTo(const Rect& pixels);
 
 // Premultiplied RGBA, filtered linearly and clamped at its edges. It keeps its window's context alive.
 class GlTexture : public TextureData {

@@ -55,12 +55,6 @@ Rect Intersection(const Rect& a, const Rect& b) {
   return {glm::max(a.min, b.min), glm::max(glm::min(a.max, b.max), glm::max(a.min, b.min))};
 }
 
-void Scissor(const Rect& area) {
-  const glm::ivec2 corner = glm::round(area.min);
-  const glm::ivec2 size = glm::ivec2(glm::round(area.max)) - corner;
-  glScissor(corner.x, corner.y, size.x, size.y);
-}
-
 // Of one colour, without texels or soft edges.
 Quad PlainQuad(const Rect& area, Pixel color) {
   Quad quad;
@@ -113,10 +107,10 @@ void QuadPass::Draw(const DrawList& list, glm::ivec2 screenSize, std::span<const
       glClear(GL_COLOR_BUFFER_BIT);
       glEnable(GL_SCISSOR_TEST);
     } else {
-      Scissor(areas[area]);
+      ScissorTo(areas[area]);
       DrawQuads(Needs::None, *atlas, list.quads.size() + area, 1, screenSize);
     }
-    Scissor(Intersection(areas[area], clip));
+    ScissorTo(Intersection(areas[area], clip));
     std::size_t firstQuad = 0;
     for (const Batch& batch : list.batches) {
       // The atlas changes only by adding to it while a frame is drawn in parts, so that all of it is there for the

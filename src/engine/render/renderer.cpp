@@ -3,6 +3,8 @@
 #include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <optional>
+
 #include "engine/desktop/window.h"
 #include "engine/render/filters.h"
 #include "engine/render/quad_pass.h"
@@ -14,9 +16,14 @@ namespace {
 
 constexpr GLuint ScreenFramebuffer = 0;
 
-void BeginPicture(GLuint framebuffer, glm::ivec2 size, Color background) {
+// Clears all of the picture, or only `area`, to which what follows is then cut.
+void BeginPicture(GLuint framebuffer, glm::ivec2 size, Color background, std::optional<Rect> area = std::nullopt) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);
+  if (area) {
+    ScissorTo(*area);
+    glEnable(GL_SCISSOR_TEST);
+  }
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -129,20 +136,25 @@ void Renderer::Render(std::span<const Solid> solids, const Camera& camera, const
   window->MakeCurrent();
   if (!solidPass) solidPass = std::make_unique<SolidPass>(window);
   GlTexture& picture = GlTexture::Of(target);
-  BeginPicture(picture.FramebufferWithDepth(), picture.Size(), Transparent);
   const glm::mat4 worldToClip = camera.WorldToClip(picture.Size());
+  const Rect content = ContentOf(solids, worldToClip, picture.Size());
+  // Outside what it held and what it will hold it is transparent already.
+  BeginPicture(picture.FramebufferWithDepth(), picture.Size(), Transparent, picture.content.Joined(content));
   solidPass->Draw(solids, worldToClip);
+  glDisable(GL_SCISSOR_TEST);
   picture.Repainted();
   picture.opaque = false;
-  picture.content = ContentOf(solids, worldToClip, picture.Size());
+  picture.content = content;
   CheckGl("drawing a 3D scene");
 }
 
-// The driver compiles its code for a state when it first draws in it, so one cube is drawn as a 3D scene would be.
+// The driver compiles its code for a state when it first draws in it, so one cube is drawn as a 3D scene would be:
+// into a new texture, and then again, clearing only around it.
 void Renderer::Prepare3D() {
-  const Texture rehearsal = NewRenderTexture(2, 2);
-  Render(std::vector{Solid{.primitive = Primitive::Cube, .toWorld = glm::translate(glm::mat4(1), {0, 0, 2})}}, Camera(),
-         rehearsal);
+  const Texture rehearsal = NewRenderTexture(16, 16);
+  const std::vector cube{Solid{.primitive = Primitive::Cube, .toWorld = glm::translate(glm::mat4(1), {0, 0, 8})}};
+  Render(cube, Camera(), rehearsal);
+  Render(cube, Camera(), rehearsal);
   Finish();
 }
 
