@@ -51,6 +51,17 @@ void main() {
 
 constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 2, 1, 3};
 
+Rect BoundsOf(const Quad& quad) {
+  Rect bounds{quad[0].position, quad[0].position};
+  for (const Vertex& corner : quad) bounds = bounds.Including(corner.position);
+  return bounds;
+}
+
+void AddIndices(std::size_t quad, std::vector<GLuint>& indices) {
+  for (const GLuint corner : QuadIndices)
+    indices.push_back(static_cast<GLuint>(quad * std::tuple_size_v<Quad>) + corner);
+}
+
 Rect Intersection(const Rect& a, const Rect& b) {
   return {glm::max(a.min, b.min), glm::max(glm::min(a.max, b.max), glm::max(a.min, b.min))};
 }
@@ -94,12 +105,24 @@ void QuadPass::Draw(const DrawList& list, glm::ivec2 screenSize, std::span<const
   glBufferData(GL_ARRAY_BUFFER, listBytes + grounds.size() * sizeof(Quad), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, listBytes, list.quads.data());
   glBufferSubData(GL_ARRAY_BUFFER, listBytes, grounds.size() * sizeof(Quad), grounds.data());
-  ReserveIndices(static_cast<int>(list.quads.size() + grounds.size()));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
 
   const Rect screen{Vec2(0), Vec2(screenSize)};
   for (std::size_t area = 0; area < areas.size(); ++area) {
+    // Only the quads that reach the area, batch by batch, after its ground.
+    std::vector<GLuint> indices;
+    std::vector<std::size_t> batchEnds;
+    AddIndices(list.quads.size() + area, indices);
+    std::size_t quad = 0;
+    for (const Batch& batch : list.batches) {
+      for (const std::size_t end = quad + batch.quadCount; quad < end; ++quad) {
+        if (BoundsOf(list.quads[quad]).Overlaps(areas[area])) AddIndices(quad, indices);
+      }
+      batchEnds.push_back(indices.size());
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STREAM_DRAW);
+
     // A driver skips a clear where opaque quads hide it, but not a ground drawn as a quad.
     if (areas[area] == screen) {
       glDisable(GL_SCISSOR_TEST);
@@ -108,34 +131,36 @@ void QuadPass::Draw(const DrawList& list, glm::ivec2 screenSize, std::span<const
       glEnable(GL_SCISSOR_TEST);
     } else {
       ScissorTo(areas[area]);
-      DrawQuads(Needs::None, *atlas, list.quads.size() + area, 1, screenSize);
+      DrawIndices(Needs::None, *atlas, 0, QuadIndices.size(), screenSize);
     }
     ScissorTo(Intersection(areas[area], clip));
-    std::size_t firstQuad = 0;
-    for (const Batch& batch : list.batches) {
+    std::size_t first = QuadIndices.size();
+    for (std::size_t batch = 0; batch < list.batches.size(); ++batch) {
       // The atlas changes only by adding to it while a frame is drawn in parts, so that all of it is there for the
       // later ones.
-      if (area == 0) UpdateAtlas(batch);
-      if (batch.quadCount > 0 && batch.bounds.Overlaps(areas[area])) {
-        DrawQuads(batch.needs, batch.texture ? GlTexture::Of(batch.texture) : *atlas, firstQuad, batch.quadCount,
-                  screenSize);
+      if (area == 0) UpdateAtlas(list.batches[batch]);
+      const Texture& texture = list.batches[batch].texture;
+      if (batchEnds[batch] > first) {
+        DrawIndices(list.batches[batch].needs, texture ? GlTexture::Of(texture) : *atlas, first,
+                    batchEnds[batch] - first, screenSize);
       }
-      firstQuad += batch.quadCount;
+      first = batchEnds[batch];
     }
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
 }
 
-void QuadPass::DrawQuads(Needs needs, const GlTexture& texture, std::size_t first, int count, glm::ivec2 screenSize) {
+void QuadPass::DrawIndices(Needs needs, const GlTexture& texture, std::size_t first, std::size_t count,
+                           glm::ivec2 screenSize) {
   const Program& program = ProgramFor(needs);
   glUseProgram(program.name);
   glUniform2f(program.screenSize, screenSize.x, screenSize.y);
   // A driver that knows a quad to be opaque draws it without reading what is under it, and forgets what it covers.
   (Gives(needs, Needs::Blending) ? glEnable : glDisable)(GL_BLEND);
   texture.Bind();
-  glDrawElements(GL_TRIANGLES, count * QuadIndices.size(), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(first * sizeof QuadIndices));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(first * sizeof(GLuint)));
 }
 
 const QuadPass::Program& QuadPass::ProgramFor(Needs needs) {
@@ -153,16 +178,6 @@ const QuadPass::Program& QuadPass::ProgramFor(Needs needs) {
 void QuadPass::UpdateAtlas(const Batch& batch) {
   if (batch.newAtlasSize && *batch.newAtlasSize != atlas->width) atlas.emplace(window, glm::ivec2(*batch.newAtlasSize));
   for (const Patch& patch : batch.patches) atlas->Write(patch.origin, patch.bitmap);
-}
-
-void QuadPass::ReserveIndices(int quads) {
-  if (quads <= indexedQuads) return;
-  indexedQuads = 2 * quads;
-  std::vector<GLuint> indices;
-  for (int quad = 0; quad < indexedQuads; ++quad) {
-    for (const GLuint corner : QuadIndices) indices.push_back(quad * std::tuple_size_v<Quad> + corner);
-  }
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
 }
 
 }  // namespace korvane

@@ -26,10 +26,10 @@ class QuadPass {
     GLint screenSize = -1;
   };
 
-  void DrawQuads(Needs needs, const GlTexture& texture, std::size_t first, int count, glm::ivec2 screenSize);
+  // Of the indices in the element buffer.
+  void DrawIndices(Needs needs, const GlTexture& texture, std::size_t first, std::size_t count, glm::ivec2 screenSize);
   const Program& ProgramFor(Needs needs);
   void UpdateAtlas(const Batch& batch);
-  void ReserveIndices(int quads);
 
   std::shared_ptr<const Window> window;
   std::optional<GlTexture> atlas;
@@ -37,7 +37,6 @@ class QuadPass {
   std::array<Program, 4> programs;
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
-  int indexedQuads = 0;
 };
 
 }  // namespace korvane
