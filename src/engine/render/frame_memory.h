@@ -26,7 +26,7 @@ struct FrameSetup {
 class FrameMemory {
  public:
   // Fewer, larger rectangles cost the driver more pixels, more of them a pass over the whole list each.
-  static constexpr int MostAreas = 4;
+  static constexpr int MostAreas = 8;
   // Beyond this share of the screen a frame is drawn whole.
   static constexpr float MostOfScreen = 0.9f;
 
