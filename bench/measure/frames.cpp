@@ -23,13 +23,13 @@ void MeasureFrames(benchmark::State& state, Harness& harness, int frames, const 
       const double stepping = MillisecondsOf([&] { harness.Frame(); });
       const double painting = MillisecondsOf([&] {
         const DrawList& list = painter.Paint(harness.GetEngine().scene);
-        drawCalls = std::max(drawCalls, list.batches.size());
         quads = std::max(quads, list.quads.size());
       });
       const double drawing = MillisecondsOf([&] {
         graphics.CatchUp();
         graphics.Finish();
       });
+      drawCalls = std::max(drawCalls, static_cast<std::size_t>(graphics.DrawCalls()));
       own.push_back(stepping + painting);
       whole.push_back(stepping + drawing);
     }

@@ -388,29 +388,37 @@ TEST(RedrawingAFrame, FindsWhereTheNextListDrawsOtherPixels) {
 
 TEST(RedrawingAFrame, KnowsATextureByItsPictureAndKeepsToAFewAreas) {
   constexpr FrameSetup Setup{{200, 100}, {200, 100}, Black, {Vec2(0), Vec2(200, 100)}};
-  const Texture texture = std::make_shared<TextureData>(10, 10);
-  const auto list = [&](float rise) {
+  std::vector<Texture> textures;
+  for (int i = 0; i < 9; ++i) textures.push_back(std::make_shared<TextureData>(10, 10));
+  // Nine squares in a row, of a texture each or all from the atlas, the first `risen` of them raised by `rise`.
+  const auto row = [&](bool ownTextures, float rise, int risen) {
     DrawList drawn;
-    drawn.Add(SquareAt({0, 0}).quad, texture, Needs::Texels, 100);
-    for (int i = 1; i < 8; ++i) drawn.Add(SquareAt({20.0f * i, i < 6 ? rise : 0}).quad, nullptr, Needs::Texels, 100);
+    for (int i = 0; i < 9; ++i) {
+      drawn.Add(SquareAt({20.0f * i, i < risen ? rise : 0}).quad, ownTextures ? textures[i] : nullptr, Needs::Texels,
+                100);
+    }
     drawn.Seal();
     return drawn;
   };
   FrameMemory memory;
-  memory.Changes(list(0), Setup, 200);
-  texture->Repainted();
-  EXPECT_EQ(memory.Changes(list(0), Setup, 200), (std::vector<Rect>{{{0, 0}, {10, 10}}}));
+  memory.Changes(row(true, 0, 0), Setup, 200);
+  textures[0]->Repainted();
+  EXPECT_EQ(memory.Changes(row(true, 0, 0), Setup, 200), (std::vector<Rect>{{{0, 0}, {10, 10}}}));
 
-  // Five quads far apart rise, and are drawn again in as few areas as the memory keeps.
-  const std::vector<Rect> areas = memory.Changes(list(30), Setup, 200);
+  // Apart, they are drawn again in as many areas as the memory keeps, which hold where they were and are.
+  const std::vector<Rect> areas = memory.Changes(row(true, 30, 9), Setup, 200);
   EXPECT_EQ(areas.size(), FrameMemory::MostAreas);
-  for (int i = 1; i < 6; ++i) {
+  for (int i = 0; i < 9; ++i) {
     for (const float bottom : {0, 30}) {
       const Rect square{{20.0f * i, bottom}, {20.0f * i + 10, bottom + 10}};
       EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) { return area.Joined(square) == area; })) << i;
     }
   }
-  EXPECT_TRUE(std::ranges::none_of(areas, [](const Rect& area) { return area.max.x > 110; }));
+  EXPECT_TRUE(std::ranges::none_of(areas, [](const Rect& area) { return area.max.y > 40; }));
+
+  // From one batch, two areas would take four draw calls, twice as many as the list allows.
+  memory.Changes(row(false, 0, 0), Setup, 200);
+  EXPECT_EQ(memory.Changes(row(false, 30, 2), Setup, 200).size(), 1);
 }
 
 // Two screens of the same size, one of which draws each frame over its last.

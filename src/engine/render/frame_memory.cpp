@@ -54,14 +54,29 @@ class Areas {
 
   void AddAll() { areas = {screen}; }
 
-  std::vector<Rect> Taken() {
+  // Joined further while drawing them in parts would take more draw calls than the list allows.
+  std::vector<Rect> Taken(const DrawList& list) {
     float covered = 0;
     for (const Rect& area : areas) covered += Area(area);
     if (covered > FrameMemory::MostOfScreen * Area(screen)) AddAll();
+    const int drawn =
+        static_cast<int>(std::ranges::count_if(list.batches, [](const Batch& batch) { return batch.quadCount > 0; }));
+    while (areas.size() > 1 && DrawCalls(list) > FrameMemory::MostDrawCallsPerBatch * drawn) JoinCheapestPair();
     return std::move(areas);
   }
 
  private:
+  // A ground for each area, and each batch that reaches it.
+  int DrawCalls(const DrawList& list) const {
+    int calls = 0;
+    for (const Rect& area : areas) {
+      calls += 1 + static_cast<int>(std::ranges::count_if(list.batches, [&](const Batch& batch) {
+                 return batch.quadCount > 0 && batch.bounds.Overlaps(area);
+               }));
+    }
+    return calls;
+  }
+
   // The two that grow the least when joined; what they then meet is joined too.
   void JoinCheapestPair() {
     std::size_t first = 0;
@@ -143,7 +158,7 @@ std::vector<Rect> FrameMemory::Changes(const DrawList& list, const FrameSetup& s
   }
   last = next;
   lastSetup = setup;
-  return changed.Taken();
+  return changed.Taken(list);
 }
 
 }  // namespace korvane

@@ -25,8 +25,11 @@ struct FrameSetup {
 // one. Most frames change a few things on a still screen, and only the pixels that they change need drawing again.
 class FrameMemory {
  public:
-  // Fewer, larger rectangles cost the driver more pixels, more of them a pass over the whole list each.
+  // Fewer, larger rectangles cost the driver more pixels, more of them a pass over the list each.
   static constexpr int MostAreas = 8;
+  // Each pass takes a draw call for each batch that it reaches. Drawn in parts, a frame takes no more than this many
+  // for each batch of the list.
+  static constexpr int MostDrawCallsPerBatch = 2;
   // Beyond this share of the screen a frame is drawn whole.
   static constexpr float MostOfScreen = 0.9f;
 

@@ -107,6 +107,7 @@ void QuadPass::Draw(const DrawList& list, glm::ivec2 screenSize, std::span<const
   glBufferSubData(GL_ARRAY_BUFFER, listBytes, grounds.size() * sizeof(Quad), grounds.data());
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
+  drawCalls = 0;
 
   const Rect screen{Vec2(0), Vec2(screenSize)};
   for (std::size_t area = 0; area < areas.size(); ++area) {
@@ -159,6 +160,7 @@ void QuadPass::DrawIndices(Needs needs, const GlTexture& texture, std::size_t fi
   // A driver that knows a quad to be opaque draws it without reading what is under it, and forgets what it covers.
   (Gives(needs, Needs::Blending) ? glEnable : glDisable)(GL_BLEND);
   texture.Bind();
+  ++drawCalls;
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(first * sizeof(GLuint)));
 }

@@ -18,6 +18,8 @@ class QuadPass {
   void Draw(const DrawList& list, glm::ivec2 screenSize, std::span<const Rect> areas, Color background,
             const Rect& clip);
   int AtlasSize() const { return atlas->width; }
+  // That the last list took.
+  int DrawCalls() const { return drawCalls; }
 
  private:
   // One for each combination of texels and coverage; blending is not the program's.
@@ -37,6 +39,7 @@ class QuadPass {
   std::array<Program, 4> programs;
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
+  int drawCalls = 0;
 };
 
 }  // namespace korvane

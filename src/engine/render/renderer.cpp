@@ -79,6 +79,10 @@ void Renderer::Draw(const Scene& scene) {
   quadPass->Draw(list, frameSize, areas, setup.background, setup.clip);
 }
 
+int Renderer::DrawCalls() const {
+  return quadPass->DrawCalls();
+}
+
 void Renderer::Show() {
   window->Show();
 }

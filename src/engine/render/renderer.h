@@ -34,6 +34,8 @@ class Renderer : public Graphics {
   void Render(std::span<const Solid> solids, const Camera& camera, const Texture& target);
   // Waits until the device has done all that it was given.
   void Finish();
+  // That the last frame took.
+  int DrawCalls() const;
 
  private:
   std::shared_ptr<const Window> window;
