@@ -70,9 +70,9 @@ void Brush::FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 picture
 
 // Only so large a core is worth the eight quads around it. Small ones join a batch of plain quads that others began.
 bool Brush::HasLargeCore(const Rect& rect, const Uniform& core) const {
-  constexpr float SmallestCore = 32 * 32;
+  constexpr float FewestPlainPixels = 32 * 32;
   const Vec2 size = rect.Size() * core.part.Size();
-  return std::abs(toWorld.Determinant()) * size.x * size.y >= SmallestCore;
+  return std::abs(toWorld.Determinant()) * size.x * size.y >= FewestPlainPixels;
 }
 
 void Brush::FillRamp(const Rect& rect, const Region& white, std::span<const Pixel> straight, Pixel color) const {

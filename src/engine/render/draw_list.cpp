@@ -1,7 +1,5 @@
 #include "engine/render/draw_list.h"
 
-#include <glm/common.hpp>
-
 namespace korvane {
 namespace {
 
@@ -15,11 +13,14 @@ bool IsCheapFor(Needs given, Needs wanted) {
 
 }  // namespace
 
-void DrawList::Add(const Quad& quad, const Texture& texture, Needs needs, float pixels) {
+Rect BoundsOf(const Quad& quad) {
   Rect bounds{quad[0].position, quad[0].position};
-  for (const Vertex& corner : quad) {
-    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
-  }
+  for (const Vertex& corner : quad) bounds = bounds.Including(corner.position);
+  return bounds;
+}
+
+void DrawList::Add(const Quad& quad, const Texture& texture, Needs needs, float pixels) {
+  const Rect bounds = BoundsOf(quad);
   const int batch = BatchFor(texture, needs, pixels, bounds);
   members[batch].push_back(static_cast<int>(painted.size()));
   painted.push_back({quad, bounds, texture ? texture->Picture() : 0, needs});

@@ -47,6 +47,9 @@ struct Vertex {
 // Bottom left, bottom right, top left, top right.
 using Quad = std::array<Vertex, 4>;
 
+// Of its corners.
+Rect BoundsOf(const Quad& quad);
+
 // A quad as it was added, with what decides its pixels besides its corners.
 struct PaintedQuad {
   Quad quad;

@@ -51,12 +51,6 @@ void main() {
 
 constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 2, 1, 3};
 
-Rect BoundsOf(const Quad& quad) {
-  Rect bounds{quad[0].position, quad[0].position};
-  for (const Vertex& corner : quad) bounds = bounds.Including(corner.position);
-  return bounds;
-}
-
 void AddIndices(std::size_t quad, std::vector<GLuint>& indices) {
   for (const GLuint corner : QuadIndices)
     indices.push_back(static_cast<GLuint>(quad * std::tuple_size_v<Quad>) + corner);
