@@ -333,6 +333,13 @@ PaintedQuad SquareAt(Vec2 corner) {
   return QuadOver({corner, corner + 10.0f});
 }
 
+// The same quad, with its corners moved and its texels where they were.
+PaintedQuad Shifted(PaintedQuad painted, Vec2 by) {
+  for (Vertex& corner : painted.quad) corner.position += by;
+  painted.bounds = {painted.bounds.min + by, painted.bounds.max + by};
+  return painted;
+}
+
 DrawList ListOf(const std::vector<PaintedQuad>& quads, std::vector<Patch> patches = {}) {
   DrawList list;
   for (Patch& patch : patches) list.Add(std::move(patch));
@@ -353,6 +360,7 @@ TEST(RedrawingAFrame, FindsWhereTheNextListDrawsOtherPixels) {
   } cases[] = {
       {"the same quads", ListOf(row), {}},
       {"one moved", ListOf({at(0), at(25), at(40), at(60)}), {{{20, 0}, {35, 10}}}},
+      {"one moved by a sliver", ListOf({at(0), Shifted(at(20), Vec2(FrameMemory::Unmoved)), at(40), at(60)}), {}},
       {"one added", ListOf({at(0), at(20), at(30, 50), at(40), at(60)}), {{{30, 50}, {40, 60}}}},
       {"one taken away", ListOf({at(0), at(40), at(60)}), {{{20, 0}, {30, 10}}}},
       {"the last taken away", ListOf({at(0), at(20), at(40)}), {{{60, 0}, {70, 10}}}},
@@ -384,6 +392,14 @@ TEST(RedrawingAFrame, FindsWhereTheNextListDrawsOtherPixels) {
     memory.Changes(ListOf(row), Setup, 200);
     EXPECT_THAT(memory.Changes(next, setup, 200), testing::ElementsAre(Whole)) << name;
   }
+
+  // A quad that creeps is drawn again once it is far enough from where it was drawn, though never far from the last.
+  FrameMemory memory;
+  memory.Changes(ListOf(row), Setup, 200);
+  const Vec2 step(0.6f * FrameMemory::Unmoved, 0);
+  EXPECT_THAT(memory.Changes(ListOf({at(0), Shifted(at(20), step), at(40), at(60)}), Setup, 200), testing::IsEmpty());
+  EXPECT_EQ(memory.Changes(ListOf({at(0), Shifted(at(20), 2.0f * step), at(40), at(60)}), Setup, 200),
+            (std::vector<Rect>{{{20, 0}, {31, 10}}}));
 }
 
 TEST(RedrawingAFrame, KnowsATextureByItsPictureAndKeepsToAFewAreas) {

@@ -1,8 +1,10 @@
 #include "engine/render/frame_memory.h"
 
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -17,9 +19,19 @@ float Area(const Rect& rect) {
   return size.x * size.y;
 }
 
-// Bit for bit, as a changed corner may round differently only by a part of a pixel.
+// Bit for bit but for the corners' places, which may differ by FrameMemory::Unmoved.
 bool Same(const PaintedQuad& a, const PaintedQuad& b) {
-  return a.picture == b.picture && a.needs == b.needs && std::memcmp(&a.quad, &b.quad, sizeof(Quad)) == 0;
+  if (a.picture != b.picture || a.needs != b.needs) return false;
+  constexpr std::size_t Rest = sizeof(Vertex) - offsetof(Vertex, uv);
+  for (std::size_t corner = 0; corner < a.quad.size(); ++corner) {
+    const Vertex& before = a.quad[corner];
+    const Vertex& after = b.quad[corner];
+    if (glm::any(glm::greaterThan(glm::abs(after.position - before.position), Vec2(FrameMemory::Unmoved))) ||
+        std::memcmp(&before.uv, &after.uv, Rest) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The pixels that joining two rectangles draws besides theirs, or fewer where they overlap.
@@ -105,14 +117,19 @@ class Areas {
 std::vector<Rect> FrameMemory::Changes(const DrawList& list, const FrameSetup& setup, int atlasSize) {
   const std::vector<PaintedQuad>& next = list.Painted();
   Areas changed(setup.size);
+  // A quad is remembered where it was drawn until it moves further than Unmoved from there. Until then its pixels
+  // stay, and an area that draws it again draws it as near to that place.
+  std::vector<PaintedQuad> drawn;
   if (setup != lastSetup || list.RestartsAtlas()) {
     changed.AddAll();
+    drawn = next;
   } else {
+    drawn.reserve(next.size());
     std::size_t old = 0;
     std::size_t now = 0;
     while (old < last.size() && now < next.size()) {
       if (Same(last[old], next[now])) {
-        ++old;
+        drawn.push_back(last[old++]);
         ++now;
         continue;
       }
@@ -131,10 +148,16 @@ std::vector<Rect> FrameMemory::Changes(const DrawList& list, const FrameSetup& s
       // Neither comes again soon: one took the other's place.
       if (skippedOld == 0 && skippedNew == 0) skippedOld = skippedNew = 1;
       for (; skippedOld > 0; --skippedOld) changed.Add(last[old++].bounds);
-      for (; skippedNew > 0; --skippedNew) changed.Add(next[now++].bounds);
+      for (; skippedNew > 0; --skippedNew) {
+        changed.Add(next[now].bounds);
+        drawn.push_back(next[now++]);
+      }
     }
     for (; old < last.size(); ++old) changed.Add(last[old].bounds);
-    for (; now < next.size(); ++now) changed.Add(next[now].bounds);
+    for (; now < next.size(); ++now) {
+      changed.Add(next[now].bounds);
+      drawn.push_back(next[now]);
+    }
 
     // New texels in the atlas are read only by quads of this list, but those may be the same as last time's.
     std::vector<Rect> written;
@@ -156,7 +179,7 @@ std::vector<Rect> FrameMemory::Changes(const DrawList& list, const FrameSetup& s
       }
     }
   }
-  last = next;
+  last = std::move(drawn);
   lastSetup = setup;
   return changed.Taken(list);
 }

@@ -32,8 +32,12 @@ class FrameMemory {
   static constexpr int MostDrawCallsPerBatch = 2;
   // Beyond this share of the screen a frame is drawn whole.
   static constexpr float MostOfScreen = 0.9f;
+  // A corner that moves no further than this many pixels along each axis from where it was drawn has not moved: its
+  // quad is left there, which puts no pixel more than a level or two off. So a spring's last swings are not drawn.
+  static constexpr float Unmoved = 1.0f / 512;
 
-  // The rectangles of whole pixels outside which `list` draws the same as the last list, which it then remembers. The
+  // The rectangles of whole pixels outside which `list` draws the same as the last list, which it then remembers, or
+  // as good as the same, where its quads have not moved. The
   // whole screen for the first list, one drawn into another setup, and one that starts the atlas again. Quads drawn
   // from the atlas are new where they read texels that its patches write, of an atlas `atlasSize` texels wide.
   std::vector<Rect> Changes(const DrawList& list, const FrameSetup& setup, int atlasSize);
