@@ -67,14 +67,35 @@ Routine Finale::Tilt(Node giant) {
 void Finale::EndRig() {
   stage.Destroy();
   rig.reset();
+  textures.reset();
+  view.reset();
+}
+
+void Finale::Prepare() {
+  Graphics& graphics = engine.graphics;
+  try {
+    textures = PaintFinaleTextures(graphics);
+    const glm::ivec2 size = engine.scene.ScreenSize();
+    view = graphics.NewRenderTexture(size.x, size.y);
+    // Which gives it its depth.
+    graphics.Render(Scene3D(), view);
+  } catch (const GraphicsError& error) {
+    Report(error);
+    textures.reset();
+    view.reset();
+  }
 }
 
 bool Finale::OpenStage(const Texture& shot, const Node& giant) {
   Graphics& graphics = engine.graphics;
-  Texture target;
+  // What was readied, unless the screen has changed its size since.
+  Texture target = std::exchange(view, {});
   try {
-    target = graphics.NewRenderTexture(shot->width, shot->height);
-    rig = std::make_unique<FinaleRig>(graphics, shot, screens.board.WorldBounds(), giant.WorldBounds());
+    if (!textures) textures = PaintFinaleTextures(graphics);
+    if (!target || target->width != shot->width || target->height != shot->height) {
+      target = graphics.NewRenderTexture(shot->width, shot->height);
+    }
+    rig = std::make_unique<FinaleRig>(*textures, shot, screens.board.WorldBounds(), giant.WorldBounds());
     graphics.Render(rig->GetScene(), target);
   } catch (const GraphicsError& error) {
     Report(error);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "backstage/backstage_context.h"
+#include "backstage/finale_textures.h"
 #include "engine/node.h"
 #include "engine/routine.h"
 
@@ -20,6 +22,9 @@ class Finale : BackstageContext {
   // he takes his leave in the flat picture.
   Routine Tilt(Node giant);
   void EndRig();
+  // Paints the finale's pictures and readies its view at the screen's size, which the first frame of the finale
+  // cannot afford besides setting its stage.
+  void Prepare();
 
  private:
   bool OpenStage(const Texture& shot, const Node& giant);
@@ -31,6 +36,9 @@ class Finale : BackstageContext {
   Routine TiltUp();
   Routine Goodbye(Node speaker, float lift);
 
+  // Readied for the stage: its pictures, and a view that it takes when it is set.
+  std::optional<FinaleTextures> textures;
+  Texture view;
   std::unique_ptr<FinaleRig> rig;
   // Shows the rig, over everything else.
   Node stage;

@@ -8,7 +8,6 @@
 #include "backstage/finale_textures.h"
 #include "base/palette.h"
 #include "base/rng.h"
-#include "engine/graphics.h"
 
 namespace korvane {
 namespace {
@@ -36,8 +35,8 @@ Material Plain(Color color) {
   return {.color = color, .texture = nullptr};
 }
 
-Material Painted(Graphics& graphics, const Bitmap& picture) {
-  return {.texture = graphics.NewTexture(picture)};
+Material Painted(const Texture& picture) {
+  return {.texture = picture};
 }
 
 Object3D Cube(const Object3D& parent, Color color, Vec3 at, Vec3 size) {
@@ -50,10 +49,10 @@ Object3D Quad(const Object3D& parent, const Material& material, Vec3 at, Vec2 si
 
 }  // namespace
 
-FinaleRig::FinaleRig(Graphics& graphics, Texture picture, Rect board, Rect giantBounds)
+FinaleRig::FinaleRig(const FinaleTextures& textures, Texture picture, Rect board, Rect giantBounds)
     : shot(std::move(picture)),
-      machine(Painted(graphics, MachineEdge())),
-      landscape(Painted(graphics, WorldTexture())),
+      machine(Painted(textures.machine)),
+      landscape(Painted(textures.landscape)),
       screen(shot->width, shot->height),
       inShot{board.min / screen, board.max / screen} {
   const float unitsPerPixel = ViewHeight / screen.y;
@@ -70,7 +69,7 @@ FinaleRig::FinaleRig(Graphics& graphics, Texture picture, Rect board, Rect giant
 
   giant = scene.Root().NewChild("Zizov3D").SetPosition(Seat());
   Cube(giant, Red, {}, Vec3(giantSize));
-  Quad(giant, Painted(graphics, ZizovFaceTexture()), {0, 0, -giantSize / 2 - Clearance}, Vec2(giantSize));
+  Quad(giant, Painted(textures.face), {0, 0, -giantSize / 2 - Clearance}, Vec2(giantSize));
 
   scene.camera.fieldOfView = FieldOfView;
   Tilt(0);

@@ -7,15 +7,15 @@
 
 namespace korvane {
 
-class Graphics;
 class Rng;
+struct FinaleTextures;
 
 // The 3D set of the finale: the board as a slab, the giant as a cube on it, and the little world inside. At first its
 // camera sees them exactly where the flat picture has them.
 class FinaleRig {
  public:
-  // `shot` is the whole screen without the giant; the two rectangles are in its pixels. Throws GraphicsError.
-  FinaleRig(Graphics& graphics, Texture shot, Rect board, Rect giant);
+  // `shot` is the whole screen without the giant; the two rectangles are in its pixels.
+  FinaleRig(const FinaleTextures& textures, Texture shot, Rect board, Rect giant);
 
   const Scene3D& GetScene() const { return scene; }
   // The middle of the hole's upper edge, in a view of that size.

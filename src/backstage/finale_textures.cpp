@@ -6,6 +6,7 @@
 
 #include "base/palette.h"
 #include "base/rng.h"
+#include "engine/graphics.h"
 
 namespace korvane {
 namespace {
@@ -110,6 +111,14 @@ Bitmap ZizovFaceTexture() {
     const bool smile = y < 50 && squaredDistance(64, 44) > 18 * 18 && squaredDistance(64, 44) < 24 * 24;
     return eye || smile ? Color::Hex(0x281E3C) : Red;
   });
+}
+
+FinaleTextures PaintFinaleTextures(Graphics& graphics) {
+  return {
+      .machine = graphics.NewTexture(MachineEdge()),
+      .landscape = graphics.NewTexture(WorldTexture()),
+      .face = graphics.NewTexture(ZizovFaceTexture()),
+  };
 }
 
 }  // namespace korvane

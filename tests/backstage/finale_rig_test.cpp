@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backstage/finale_textures.h"
 #include "base/palette.h"
 #include "support/harness.h"
 
@@ -43,7 +44,7 @@ struct FinaleRigTest : testing::Test {
   Graphics& graphics = harness.GetEngine().graphics;
   Bitmap screen = Bitmap::Painted(Width, Height, [](int x, int y) { return Color{x % 5 / 4.0f, y % 7 / 6.0f, 1}; });
   Texture target = graphics.NewRenderTexture(Width, Height);
-  FinaleRig rig{graphics, graphics.NewTexture(screen), BoardBounds, GiantBounds};
+  FinaleRig rig{PaintFinaleTextures(graphics), graphics.NewTexture(screen), BoardBounds, GiantBounds};
 };
 
 TEST_F(FinaleRigTest, CoversTheFlatPictureExactlyBeforeItTilts) {
