@@ -96,7 +96,7 @@ Routine Backstage::TheEnd(Node me) {
   engine.scene.HoldCanvas(true);
   // Its first frame may be late, which the finale's first cannot.
   engine.graphics.Prepare3D();
-  finale.Prepare();
+  routines.Start(finale.Prepare());
   co_await endScene.Play(me);
   co_await finale.Tilt(me);
   guard.SaveInt(EndedKey(state.slot), 1);

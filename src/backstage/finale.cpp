@@ -71,12 +71,16 @@ void Finale::EndRig() {
   view.reset();
 }
 
-void Finale::Prepare() {
+// A step a frame, after the end scene's first, in which the driver readies its 3D code.
+Routine Finale::Prepare() {
   Graphics& graphics = engine.graphics;
   try {
+    co_await NextFrame();
     textures = PaintFinaleTextures(graphics);
+    co_await NextFrame();
     const glm::ivec2 size = engine.scene.ScreenSize();
     view = graphics.NewRenderTexture(size.x, size.y);
+    co_await NextFrame();
     // Which gives it its depth.
     graphics.Render(Scene3D(), view);
   } catch (const GraphicsError& error) {

@@ -22,9 +22,9 @@ class Finale : BackstageContext {
   // he takes his leave in the flat picture.
   Routine Tilt(Node giant);
   void EndRig();
-  // Paints the finale's pictures and readies its view at the screen's size, which the first frame of the finale
-  // cannot afford besides setting its stage.
-  void Prepare();
+  // Paints the finale's pictures and readies its view at the screen's size, in the frames that follow, for the frame
+  // that sets the finale's stage cannot afford that too.
+  Routine Prepare();
 
  private:
   bool OpenStage(const Texture& shot, const Node& giant);
