@@ -104,6 +104,9 @@ void QuadPass::Draw(const DrawList& list, glm::ivec2 screenSize, std::span<const
   drawCalls = 0;
 
   const Rect screen{Vec2(0), Vec2(screenSize)};
+  std::vector<Rect> bounds;
+  bounds.reserve(list.quads.size());
+  for (const Quad& quad : list.quads) bounds.push_back(BoundsOf(quad));
   for (std::size_t area = 0; area < areas.size(); ++area) {
     // Only the quads that reach the area, batch by batch, after its ground.
     std::vector<GLuint> indices;
@@ -112,7 +115,7 @@ void QuadPass::Draw(const DrawList& list, glm::ivec2 screenSize, std::span<const
     std::size_t quad = 0;
     for (const Batch& batch : list.batches) {
       for (const std::size_t end = quad + batch.quadCount; quad < end; ++quad) {
-        if (BoundsOf(list.quads[quad]).Overlaps(areas[area])) AddIndices(quad, indices);
+        if (bounds[quad].Overlaps(areas[area])) AddIndices(quad, indices);
       }
       batchEnds.push_back(indices.size());
     }
