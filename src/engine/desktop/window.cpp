@@ -1,7 +1,10 @@
 #include "engine/desktop/window.h"
 
 #include <EGL/egl.h>
+#include <GL/glx.h>
+#include <GL/glxext.h>
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <fmt/format.h>
 #include <glm/common.hpp>
 
@@ -25,6 +28,37 @@ constexpr std::pair<SDL_GLattr, int> ContextAttributes[] = {
 
 void Require(bool succeeded, std::string_view what) {
   if (!succeeded) throw GraphicsError(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+// Through GLX a missing driver shows as an X error, and Xlib's own handler for those ends the process. While one is
+// set, errors are left to the calls that failed, which SDL reports.
+class XErrorsLeftToCalls {
+ public:
+  XErrorsLeftToCalls() : previous(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
+  XErrorsLeftToCalls(const XErrorsLeftToCalls&) = delete;
+  ~XErrorsLeftToCalls() { XSetErrorHandler(previous); }
+
+ private:
+  XErrorHandler previous;
+};
+
+bool ThroughGlx() {
+  return glXGetCurrentContext() != nullptr;
+}
+
+// Whether GLX can copy what was drawn to the screen, rather than swap it there.
+bool GlxCopies() {
+  Display* display = glXGetCurrentDisplay();
+  int screen = 0;
+  glXQueryContext(display, glXGetCurrentContext(), GLX_SCREEN, &screen);
+  const std::string_view extensions = glXQueryExtensionsString(display, screen);
+  return fmt::format(" {} ", extensions).find(" GLX_MESA_copy_sub_buffer ") != std::string::npos;
+}
+
+void GlxCopyToScreen(glm::ivec2 size) {
+  static const auto copy = reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(
+      glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+  copy(glXGetCurrentDisplay(), glXGetCurrentDrawable(), 0, 0, size.x, size.y);
 }
 
 // Asks the current surface to keep its pixels when it is shown, which a driver may refuse.
@@ -60,14 +94,27 @@ std::shared_ptr<Window> Window::Open(const std::string& title, Vec2 proportions)
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Through EGL a missing driver is an error that can be reported; through GLX it ends the process.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   std::shared_ptr<Window> opened(new Window);
   // Without a display SDL falls back on drawing for nobody, which is only wanted when it was asked for.
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
     throw GraphicsError("no display");
   }
-  opened->Create(title, OpeningSize(proportions));
+  // SDL goes through GLX on X unless told otherwise. There a software driver shows a frame through shared memory,
+  // where through EGL it sends each pixel down the connection to the server.
+  try {
+    const XErrorsLeftToCalls errors;
+    opened->Create(title, OpeningSize(proportions));
+  } catch (const GraphicsError&) {
+    // An X server without GLX can still be drawn on through EGL, which SDL only takes up again from the start.
+    if (SDL_GetCurrentVideoDriver() != std::string_view("x11") ||
+        SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+      throw;
+    }
+    opened.reset();
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    opened.reset(new Window);
+    opened->Create(title, OpeningSize(proportions));
+  }
   SDL_SetWindowMinimumSize(opened->window.get(), SmallestSize.x, SmallestSize.y);
   // Where there is no vsync this fails, and the frames are paced all the same.
   SDL_GL_SetSwapInterval(1);
@@ -95,7 +142,10 @@ void Window::Create(const std::string& title, glm::ivec2 size) {
   Require(window != nullptr, "no window with OpenGL ES 3");
   context.reset(SDL_GL_CreateContext(window.get()));
   Require(context != nullptr, "no OpenGL ES 3");
-  keepsPixels = KeepPixels();
+  // What is copied to the screen stays in the pixels to draw next, which a swap through GLX does not promise.
+  copiesToScreen = ThroughGlx() && GlxCopies();
+  copiedSize = SurfaceSize();
+  keepsPixels = copiesToScreen || KeepPixels();
 }
 
 glm::ivec2 Window::PixelSize() const {
@@ -113,6 +163,12 @@ Vec2 Window::ToWorld(glm::ivec2 point) const {
 
 glm::ivec2 Window::SurfaceSize() const {
   MakeCurrent();
+  if (ThroughGlx()) {
+    glm::uvec2 size(0);
+    glXQueryDrawable(glXGetCurrentDisplay(), glXGetCurrentDrawable(), GLX_WIDTH, &size.x);
+    glXQueryDrawable(glXGetCurrentDisplay(), glXGetCurrentDrawable(), GLX_HEIGHT, &size.y);
+    return size;
+  }
   glm::ivec2 size(0);
   eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_WIDTH, &size.x);
   eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_HEIGHT, &size.y);
@@ -123,9 +179,21 @@ void Window::MakeCurrent() const {
   SDL_GL_MakeCurrent(window.get(), context.get());
 }
 
-void Window::Show() const {
+bool Window::Show() const {
   MakeCurrent();
+  if (!copiesToScreen) {
+    SDL_GL_SwapWindow(window.get());
+    return keepsPixels;
+  }
+  const glm::ivec2 size = SurfaceSize();
+  if (size == copiedSize) {
+    GlxCopyToScreen(size);
+    return true;
+  }
+  // The driver gives pixels of a drawable's new size only once it has been swapped.
   SDL_GL_SwapWindow(window.get());
+  copiedSize = size;
+  return false;
 }
 
 }  // namespace korvane

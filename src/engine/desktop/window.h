@@ -25,8 +25,8 @@ class Window {
   Vec2 ToWorld(glm::ivec2 point) const;
 
   void MakeCurrent() const;
-  // Puts what was drawn on the screen.
-  void Show() const;
+  // Puts what was drawn on the screen, and says whether it is still in the pixels to draw next.
+  bool Show() const;
   // Whether what was drawn stays in the pixels to draw next, rather than being lost when it is shown, for as long as
   // the pixels keep their size.
   bool KeepsPixels() const { return keepsPixels; }
@@ -48,6 +48,9 @@ class Window {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<void, void (*)(void*)> context;
   bool keepsPixels = false;
+  bool copiesToScreen = false;
+  // The size of the drawable when it was last copied to the screen.
+  mutable glm::ivec2 copiedSize{0};
 };
 
 }  // namespace korvane

@@ -84,7 +84,7 @@ int Renderer::DrawCalls() const {
 }
 
 void Renderer::Show() {
-  window->Show();
+  if (!window->Show()) lastFrame = FrameMemory();
 }
 
 Texture Renderer::NewTexture(const Bitmap& bitmap) {
