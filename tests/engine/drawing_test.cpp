@@ -227,6 +227,40 @@ TEST_F(Drawing, AGradientIsDrawnAsALinearFilterWouldWithoutReadingATexel) {
   }
 }
 
+TEST_F(Drawing, ATextureShownTexelForPixelIsReadWithoutAFilterAndAnyOtherWithOne) {
+  // Red and blue texels in turn, which a filter would mix wherever it read two.
+  const auto check = [](int x, int y) { return (x + y) % 2 ? PureBlue : PureRed; };
+  const Node image =
+      Box({40.3f, 40}, {60.3f, 60}, White).SetTexture(graphics.NewTexture(Bitmap::Painted(20, 20, check)));
+  struct Case {
+    const char* name;
+    float scale;
+    float degrees;
+    bool filtered;
+  };
+  for (const auto& [name, scale, degrees, filtered] :
+       {Case{"texel for pixel", 1, 0, false}, Case{"larger", 1.5f, 0, true}, Case{"turned", 1, 10, true}}) {
+    SCOPED_TRACE(name);
+    image.SetScale(scale).SetRotation(degrees);
+    Painter painter;
+    const DrawList& list = painter.Paint(GetEngine().scene);
+    const auto read = std::ranges::find_if(list.batches, [](const Batch& batch) { return batch.texture != nullptr; });
+    ASSERT_NE(read, list.batches.end());
+    EXPECT_EQ(Gives(read->needs, Needs::Filtering), filtered);
+
+    const Bitmap picture = Picture();
+    if (filtered) {
+      EXPECT_GT(std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 60 && pixel.b > 60; }), 20);
+      continue;
+    }
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 20; ++x) EXPECT_THAT(picture.At(40 + x, 40 + y), Is(check(x, y))) << x << "," << y;
+    }
+    EXPECT_THAT(picture.At(39, 45), Is(Black));
+    EXPECT_THAT(picture.At(60, 45), Is(Black));
+  }
+}
+
 TEST_F(Drawing, TheMiddleOfALargeGlowIsPlainAndMeetsItsEdgeWithoutASeam) {
   // Half seen through, and larger than the screen, so that the middle of its glow is worth a batch of its own.
   Box({-300, -300}, {120, 120}, White.WithAlpha(0.5f)).SetShadow({PureRed, 40, {0, 0}, true});

@@ -8,6 +8,12 @@ namespace korvane {
 namespace {
 
 constexpr float HalfPixel = 0.5f;
+// So near a whole pixel a linear filter reads a texel alone but for a share that rounds away.
+constexpr float WholeTolerance = 1.0f / 1024;
+
+bool IsWhole(Vec2 value) {
+  return glm::all(glm::lessThan(glm::abs(value - glm::round(value)), Vec2(WholeTolerance)));
+}
 
 // Each channel of the picture's texel times the colour's, as the device multiplies them.
 Pixel Tinted(Pixel texel, Pixel color) {
@@ -37,7 +43,7 @@ void Brush::Fill(const Rect& rect, const Region& region, Pixel color) const {
   Cut min = CutAt(rect, region, Vec2(0), Vec2(0));
   Cut max = CutAt(rect, region, Vec2(1), Vec2(1));
   if (edges == Edges::Smooth) Widen(min, max, region, rect.Size());
-  AddQuad(min, max, min, max, color, texels);
+  AddQuad(min, max, min, max, color, texels, !IsTexelForPixel(rect, region));
 }
 
 void Brush::FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color) const {
@@ -113,15 +119,15 @@ void Brush::Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits) c
   max = {max.local + units, max.uv + uv, max.insideMin + HalfPixel, max.insideMax - HalfPixel};
 }
 
-void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color,
-                    Texels texels) const {
+void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color, Texels texels,
+                    bool filtered) const {
   const auto corner = [&](const Cut& x, const Cut& y) {
     return Vertex{toWorld({x.local.x, y.local.y}),
                   {x.uv.x, y.uv.y},
                   {x.insideMin.x, y.insideMin.y, x.insideMax.x, y.insideMax.y},
                   color};
   };
-  Needs needs = texels == Texels::None ? Needs::None : Needs::Texels;
+  Needs needs = texels == Texels::None ? Needs::None : filtered ? Needs::Texels | Needs::Filtering : Needs::Texels;
   if (!IsInside(left, right, bottom, top)) needs = needs | Needs::Coverage | Needs::Blending;
   if (texels == Texels::SeeThrough || color.a < 255) needs = needs | Needs::Blending;
   AddQuad({corner(left, bottom), corner(right, bottom), corner(left, top), corner(right, top)}, needs);
@@ -132,6 +138,18 @@ bool Brush::IsInside(const Cut& left, const Cut& right, const Cut& bottom, const
   if (edges == Edges::Hard) return true;
   return std::min({left.insideMin.x, left.insideMax.x, right.insideMin.x, right.insideMax.x, bottom.insideMin.y,
                    bottom.insideMax.y, top.insideMin.y, top.insideMax.y}) >= 1;
+}
+
+// Upright, on whole pixels and as large as the region, which begins at a texel's edge: each pixel's middle is then a
+// texel's.
+bool Brush::IsTexelForPixel(const Rect& rect, const Region& region) const {
+  if (edges == Edges::Smooth || !toWorld.IsUpright()) return false;
+  const Vec2 min = toWorld(rect.min);
+  const Vec2 max = toWorld(rect.max);
+  const Vec2 firstTexel = region.uv.min * region.size / region.uv.Size();
+  const Vec2 sizeError = glm::abs(glm::abs(max - min) - region.size);
+  return IsWhole(min) && IsWhole(max) && IsWhole(firstTexel) &&
+         glm::all(glm::lessThan(sizeError, Vec2(WholeTolerance)));
 }
 
 void Brush::AddQuad(const Quad& quad, Needs needs) const {

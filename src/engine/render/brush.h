@@ -47,8 +47,10 @@ class Brush {
   Cut CutAt(const Rect& rect, const Region& region, Vec2 ofRect, Vec2 ofPicture) const;
   // Moves the cuts at two opposite corners outward, to make room for a smooth edge.
   void Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits) const;
-  void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color, Texels texels) const;
+  void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color, Texels texels,
+               bool filtered = true) const;
   bool IsInside(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top) const;
+  bool IsTexelForPixel(const Rect& rect, const Region& region) const;
   void FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 pictureUnits, Pixel color,
                 const Uniform* middle) const;
   bool HasLargeCore(const Rect& rect, const Uniform& core) const;

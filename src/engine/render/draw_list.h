@@ -24,6 +24,8 @@ enum class Needs : std::uint8_t {
   Coverage = 2,
   // What is under it shows through, or is lit.
   Blending = 4,
+  // Its texels do not lie one on each pixel, so that a linear filter blends them.
+  Filtering = 8,
 };
 
 constexpr Needs operator|(Needs a, Needs b) {
@@ -118,7 +120,7 @@ class DrawList {
   // The batches before it draw from an atlas that is no more.
   int firstOfAtlas = 0;
   // For each need, the pixels of the quads that have it and were drawn reading texels that they do not need.
-  std::array<float, 8> overdrawn{};
+  std::array<float, 16> overdrawn{};
 };
 
 }  // namespace korvane

@@ -86,6 +86,11 @@ QuadPass::QuadPass(std::shared_ptr<const Window> window)
   GLuint indexBuffer = 0;
   glGenBuffers(1, &indexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glGenSamplers(1, &nearest);
+  glSamplerParameteri(nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 void QuadPass::Draw(const DrawList& list, glm::ivec2 screenSize, std::span<const Rect> areas, Color background,
@@ -147,6 +152,7 @@ void QuadPass::Draw(const DrawList& list, glm::ivec2 screenSize, std::span<const
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
+  glBindSampler(0, 0);
 }
 
 void QuadPass::DrawIndices(Needs needs, const GlTexture& texture, std::size_t first, std::size_t count,
@@ -157,6 +163,8 @@ void QuadPass::DrawIndices(Needs needs, const GlTexture& texture, std::size_t fi
   // A driver that knows a quad to be opaque draws it without reading what is under it, and forgets what it covers.
   (Gives(needs, Needs::Blending) ? glEnable : glDisable)(GL_BLEND);
   texture.Bind();
+  // Reading four texels and blending them costs a software driver about as much as the rest of the quad.
+  glBindSampler(0, Gives(needs, Needs::Filtering) ? 0 : nearest);
   ++drawCalls;
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(first * sizeof(GLuint)));

@@ -37,6 +37,8 @@ class QuadPass {
   std::optional<GlTexture> atlas;
   // Each is linked when it is first needed, as the driver compiles it only then anyway.
   std::array<Program, 4> programs;
+  // For texels that lie one on each pixel, where a linear filter would read them alone anyway.
+  GLuint nearest = 0;
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
   int drawCalls = 0;
