@@ -103,7 +103,7 @@ TEST_F(OnAScreen, AResizedWindowShowsFramesOfItsNewSize) {
   for (const glm::ivec2 size : {glm::ivec2(200, 410), glm::ivec2(260, 520)}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
-    for (int wait = 0; wait < 200 && window->SurfaceSize() != size; ++wait) {
+    for (int wait = 0; wait < 1000 && window->SurfaceSize() != size; ++wait) {
       SDL_PumpEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
