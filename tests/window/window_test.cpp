@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "base/layout.h"
 
@@ -117,7 +118,7 @@ TEST_F(OnAScreen, AResizedWindowShowsFramesOfItsNewSize) {
     ASSERT_EQ(shown.size, size);
     EXPECT_EQ(shown.At({size.x - 1, 0}), Green);
     EXPECT_EQ(shown.At({size.x - 10, 9}), Green);
-    shown.pixels.erase(std::remove(shown.pixels.begin(), shown.pixels.end(), Green), shown.pixels.end());
+    std::erase(shown.pixels, Green);
     EXPECT_EQ(shown.pixels.size(), size_t(size.x * size.y - 100));
     EXPECT_THAT(shown.pixels, Each(Eq(Blue)));
   }

@@ -42,10 +42,6 @@ class XErrorsLeftToCalls {
   XErrorHandler previous;
 };
 
-bool ThroughGlx() {
-  return glXGetCurrentContext() != nullptr;
-}
-
 // Whether GLX can copy what was drawn to the screen, rather than swap it there.
 bool GlxCopies() {
   Display* display = glXGetCurrentDisplay();
@@ -143,7 +139,8 @@ void Window::Create(const std::string& title, glm::ivec2 size) {
   context.reset(SDL_GL_CreateContext(window.get()));
   Require(context != nullptr, "no OpenGL ES 3");
   // What is copied to the screen stays in the pixels to draw next, which a swap through GLX does not promise.
-  copiesToScreen = ThroughGlx() && GlxCopies();
+  throughGlx = glXGetCurrentContext() != nullptr;
+  copiesToScreen = throughGlx && GlxCopies();
   copiedSize = SurfaceSize();
   keepsPixels = copiesToScreen || KeepPixels();
 }
@@ -163,7 +160,7 @@ Vec2 Window::ToWorld(glm::ivec2 point) const {
 
 glm::ivec2 Window::SurfaceSize() const {
   MakeCurrent();
-  if (ThroughGlx()) {
+  if (throughGlx) {
     glm::uvec2 size(0);
     glXQueryDrawable(glXGetCurrentDisplay(), glXGetCurrentDrawable(), GLX_WIDTH, &size.x);
     glXQueryDrawable(glXGetCurrentDisplay(), glXGetCurrentDrawable(), GLX_HEIGHT, &size.y);

@@ -48,6 +48,8 @@ class Window {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<void, void (*)(void*)> context;
   bool keepsPixels = false;
+  // Its context is GLX's rather than EGL's.
+  bool throughGlx = false;
   bool copiesToScreen = false;
   // The size of the drawable when it was last copied to the screen.
   mutable glm::ivec2 copiedSize{0};

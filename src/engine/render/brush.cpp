@@ -127,7 +127,8 @@ void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const 
                   {x.insideMin.x, y.insideMin.y, x.insideMax.x, y.insideMax.y},
                   color};
   };
-  Needs needs = texels == Texels::None ? Needs::None : filtered ? Needs::Texels | Needs::Filtering : Needs::Texels;
+  Needs needs = Needs::None;
+  if (texels != Texels::None) needs = filtered ? Needs::Texels | Needs::Filtering : Needs::Texels;
   if (!IsInside(left, right, bottom, top)) needs = needs | Needs::Coverage | Needs::Blending;
   if (texels == Texels::SeeThrough || color.a < 255) needs = needs | Needs::Blending;
   AddQuad({corner(left, bottom), corner(right, bottom), corner(left, top), corner(right, top)}, needs);
