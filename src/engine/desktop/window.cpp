@@ -23,6 +23,8 @@ constexpr std::pair<SDL_GLattr, int> ContextAttributes[] = {
     {SDL_GL_RED_SIZE, 8},
     {SDL_GL_GREEN_SIZE, 8},
     {SDL_GL_BLUE_SIZE, 8},
+    // With a depth buffer, even unused, a software driver gives up its fast way of drawing quads of a plain colour. A
+    // 3D view has one of its own, in its texture.
     {SDL_GL_DEPTH_SIZE, 0},
 };
 

@@ -28,7 +28,8 @@ void main() {
 )";
 
 // What a quad does not need is left out, because a software driver computes it for every pixel whether or not it
-// changes the result.
+// changes the result. A colour alone it draws by a fast way of its own, in a little over half the time: a texel or a
+// coverage, however little it changes, takes the general way.
 constexpr char FragmentShader[] = R"(
 uniform sampler2D picture;
 in vec2 uv;
