@@ -1,7 +1,11 @@
 #include "engine/render/gl.h"
 
+#include <GLES2/gl2ext.h>
 #include <fmt/format.h>
 #include <glm/common.hpp>
+
+#include <algorithm>
+#include <cstring>
 
 #include "engine/desktop/window.h"
 #include "engine/graphics.h"
@@ -16,6 +20,20 @@ void AttachShader(GLuint program, GLenum stage, const char* source) {
   glCompileShader(shader);
   glAttachShader(program, shader);
   glDeleteShader(shader);
+}
+
+// Asked of the first context and taken to hold for all: they share one driver.
+bool DriverTakesBgra() {
+  static const bool takes = [] {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+      const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index));
+      if (name && std::strcmp(name, "GL_EXT_texture_format_BGRA8888") == 0) return true;
+    }
+    return false;
+  }();
+  return takes;
 }
 
 }  // namespace
@@ -63,10 +81,18 @@ void ScissorTo(const Rect& pixels) {
 
 GlTexture::GlTexture(std::shared_ptr<const Window> window, glm::ivec2 size)
     : TextureData(size.x, size.y), window(std::move(window)) {
+  // Storage of no pixels is refused, but an image of none is not.
+  if (size.x <= 0 || size.y <= 0) throw GraphicsError(fmt::format("a texture cannot be {}x{}", size.x, size.y));
   this->window->MakeCurrent();
+  bgra = DriverTakesBgra();
   glGenTextures(1, &name);
   Bind();
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+  // A software driver has a fast way for texels in the order of its screen's, blue first, and for no other.
+  if (bgra) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+  } else {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -87,8 +113,15 @@ GlTexture& GlTexture::Of(const Texture& texture) {
 void GlTexture::Write(glm::ivec2 origin, const Bitmap& premultiplied) {
   Repainted();
   Bind();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, premultiplied.width, premultiplied.height, GL_RGBA,
-                  GL_UNSIGNED_BYTE, premultiplied.pixels.data());
+  if (!bgra) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, premultiplied.width, premultiplied.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, premultiplied.pixels.data());
+    return;
+  }
+  std::vector<Pixel> blueFirst(premultiplied.pixels.size());
+  std::ranges::transform(premultiplied.pixels, blueFirst.begin(), [](Pixel p) { return Pixel{p.b, p.g, p.r, p.a}; });
+  glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, premultiplied.width, premultiplied.height, GL_BGRA_EXT,
+                  GL_UNSIGNED_BYTE, blueFirst.data());
 }
 
 GLuint GlTexture::Framebuffer() {

@@ -24,7 +24,8 @@ void SetAttribute(GLuint location, int components, GLenum type, std::size_t stri
 // Sets the scissor to the whole pixels nearest to the rectangle's edges; it is not enabled.
 void ScissorTo(const Rect& pixels);
 
-// Premultiplied RGBA, filtered linearly and clamped at its edges. It keeps its window's context alive.
+// Premultiplied RGBA, kept blue first where the driver takes that, filtered linearly and clamped at its edges. It
+// keeps its window's context alive.
 class GlTexture : public TextureData {
  public:
   GlTexture(std::shared_ptr<const Window> window, glm::ivec2 size);
@@ -46,6 +47,7 @@ class GlTexture : public TextureData {
   GLuint name = 0;
   GLuint framebuffer = 0;
   GLuint depth = 0;
+  bool bgra = false;
 };
 
 }  // namespace korvane

@@ -15,9 +15,9 @@ layout(location = 0) in vec2 vertexPosition;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexInside;
 layout(location = 3) in vec4 vertexColor;
+out vec4 color;
 out vec2 uv;
 out vec4 inside;
-out vec4 color;
 
 void main() {
   uv = vertexUv;
@@ -28,13 +28,15 @@ void main() {
 )";
 
 // What a quad does not need is left out, because a software driver computes it for every pixel whether or not it
-// changes the result. A colour alone it draws by a fast way of its own, in a little over half the time: a texel or a
-// coverage, however little it changes, takes the general way.
+// changes the result. A colour, or a colour times a texel, it draws by a fast way of its own, in about half the time;
+// a coverage, however little it changes, takes the general way. For the texel the sampler must be of full precision,
+// as a low one adds conversions that the fast way does not take, and the colour must come first, in a slot of its
+// own: shared with the texture's coordinates, the fast way reads it from the wrong place.
 constexpr char FragmentShader[] = R"(
-uniform sampler2D picture;
+uniform highp sampler2D picture;
+in vec4 color;
 in vec2 uv;
 in vec4 inside;
-in vec4 color;
 out vec4 result;
 
 void main() {
