@@ -138,7 +138,7 @@ void Renderer::Render(const Scene3D& scene, const Texture& target) {
 
 void Renderer::Render(std::span<const Solid> solids, const Camera& camera, const Texture& target) {
   window->MakeCurrent();
-  if (!solidPass) solidPass = std::make_unique<SolidPass>(window);
+  if (!solidPass) solidPass = std::make_unique<SolidPass>();
   GlTexture& picture = GlTexture::Of(target);
   const glm::mat4 worldToClip = camera.WorldToClip(picture.Size());
   const Rect content = ContentOf(solids, worldToClip, picture.Size());
@@ -152,13 +152,17 @@ void Renderer::Render(std::span<const Solid> solids, const Camera& camera, const
   CheckGl("drawing a 3D scene");
 }
 
-// The driver compiles its code for a state when it first draws in it, so one cube is drawn as a 3D scene would be:
-// into a new texture, and then again, clearing only around it.
+// The driver compiles its code for a state when it first draws in it, so a plain and a pictured cube are drawn as a
+// 3D scene would be: into a new texture, and then again, clearing only around them.
 void Renderer::Prepare3D() {
   const Texture rehearsal = NewRenderTexture(16, 16);
-  const std::vector cube{Solid{.primitive = Primitive::Cube, .toWorld = glm::translate(glm::mat4(1), {0, 0, 8})}};
-  Render(cube, Camera(), rehearsal);
-  Render(cube, Camera(), rehearsal);
+  const Material pictured{.texture = NewTexture({1, 1, {Pixel::Of(White)}})};
+  const std::vector cubes{
+      Solid{.primitive = Primitive::Cube, .toWorld = glm::translate(glm::mat4(1), {-1, 0, 8})},
+      Solid{.primitive = Primitive::Cube, .material = pictured, .toWorld = glm::translate(glm::mat4(1), {1, 0, 8})},
+  };
+  Render(cubes, Camera(), rehearsal);
+  Render(cubes, Camera(), rehearsal);
   Finish();
 }
 

@@ -20,7 +20,7 @@ void main() {
 }
 )";
 
-constexpr char FragmentShader[] = R"(
+constexpr char TexturedShader[] = R"(
 uniform sampler2D picture;
 uniform vec3 tint;
 in vec2 uv;
@@ -28,6 +28,16 @@ out vec4 result;
 
 void main() {
   result = vec4(texture(picture, uv).rgb * tint, 1.0);
+}
+)";
+
+// A material without a picture is drawn without reading a white texel at every pixel, which a software driver would.
+constexpr char PlainShader[] = R"(
+uniform vec3 tint;
+out vec4 result;
+
+void main() {
+  result = vec4(tint, 1.0);
 }
 )";
 
@@ -66,9 +76,13 @@ std::vector<Corner> Meshes() {
 
 }  // namespace
 
-SolidPass::SolidPass(std::shared_ptr<const Window> window)
-    : white(std::move(window), {1, 1}), program(LinkProgram(VertexShader, FragmentShader)) {
-  white.Write({0, 0}, {1, 1, {Pixel::Of(White)}});
+SolidPass::Program SolidPass::Program::Link(const char* fragmentShader) {
+  const GLuint name = LinkProgram(VertexShader, fragmentShader);
+  const auto uniform = [name](const char* uniform) { return glGetUniformLocation(name, uniform); };
+  return {name, uniform("toClip"), uniform("textureScale"), uniform("textureOffset"), uniform("tint")};
+}
+
+SolidPass::SolidPass() : textured(Program::Link(TexturedShader)), plain(Program::Link(PlainShader)) {
   GLuint vertexBuffer = 0;
   NewVertexArray(vertexArray, vertexBuffer);
   const std::vector<Corner> corners = Meshes();
@@ -78,18 +92,20 @@ SolidPass::SolidPass(std::shared_ptr<const Window> window)
 }
 
 void SolidPass::Draw(std::span<const Solid> solids, const glm::mat4& worldToClip) const {
-  const auto uniform = [this](const char* name) { return glGetUniformLocation(program, name); };
-  glUseProgram(program);
   glBindVertexArray(vertexArray);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
+  const Program* current = nullptr;
   for (const auto& [primitive, material, toWorld] : solids) {
+    const Program& program = material.texture ? textured : plain;
+    if (current != &program) glUseProgram(program.name);
+    current = &program;
     const glm::mat4 toClip = worldToClip * toWorld;
-    glUniformMatrix4fv(uniform("toClip"), 1, GL_FALSE, glm::value_ptr(toClip));
-    glUniform2f(uniform("textureScale"), material.textureScale.x, material.textureScale.y);
-    glUniform2f(uniform("textureOffset"), material.textureOffset.x, material.textureOffset.y);
-    glUniform3f(uniform("tint"), material.color.r, material.color.g, material.color.b);
-    (material.texture ? GlTexture::Of(material.texture) : white).Bind();
+    glUniformMatrix4fv(program.toClip, 1, GL_FALSE, glm::value_ptr(toClip));
+    glUniform2f(program.textureScale, material.textureScale.x, material.textureScale.y);
+    glUniform2f(program.textureOffset, material.textureOffset.x, material.textureOffset.y);
+    glUniform3f(program.tint, material.color.r, material.color.g, material.color.b);
+    if (material.texture) GlTexture::Of(material.texture).Bind();
     if (primitive == Primitive::Quad) {
       glDrawArrays(GL_TRIANGLES, 0, QuadCorners);
     } else {

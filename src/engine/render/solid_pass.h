@@ -10,13 +10,23 @@ namespace korvane {
 // Draws quads and cubes into the bound framebuffer, which needs a depth buffer.
 class SolidPass {
  public:
-  explicit SolidPass(std::shared_ptr<const Window> window);
+  SolidPass();
 
   void Draw(std::span<const Solid> solids, const glm::mat4& worldToClip) const;
 
  private:
-  GlTexture white;
-  GLuint program;
+  struct Program {
+    GLuint name;
+    GLint toClip;
+    GLint textureScale;
+    GLint textureOffset;
+    GLint tint;
+
+    static Program Link(const char* fragmentShader);
+  };
+
+  Program textured;
+  Program plain;
   GLuint vertexArray = 0;
 };
 
