@@ -277,6 +277,30 @@ TEST_F(Drawing, TheMiddleOfALargeGlowIsPlainAndMeetsItsEdgeWithoutASeam) {
   EXPECT_TRUE(std::ranges::any_of(list.batches, [](const Batch& batch) { return batch.needs == Needs::Blending; }));
 }
 
+TEST_F(Drawing, TheSidesOfASlicedPictureAreDrawnPlainAndKeepTheirSoftEdges) {
+  // White with rounded corners, as a panel is, and drawn a third of a pixel off the grid, so that its straight edges
+  // are soft.
+  const auto rounded = [](int x, int y) {
+    const float beyond = Length(glm::max(glm::abs(Vec2(x, y) + 0.5f - 32.0f) - 8.0f, 0.0f));
+    return White.WithAlpha(Clamp01(24.5f - beyond));
+  };
+  const Color halfRed = PureRed.WithAlpha(0.5f);
+  Box({20.33f, 20.33f}, {180.33f, 120.33f}, halfRed, MakeSprite(Bitmap::Painted(64, 64, rounded), 24)).SetSliced();
+
+  const Bitmap picture = Picture();
+  const Color inside{0.5f, 0, 0};
+  for (const auto [x, y] : {std::pair{100, 22}, {100, 118}, {22, 70}, {178, 70}, {100, 70}}) {
+    EXPECT_THAT(picture.At(x, y), Is(inside)) << x << ", " << y;
+  }
+  // Two thirds of the pixels at the bottom and the left edge lie inside, and a third of those at the top and right.
+  for (const auto [x, y] : {std::pair{100, 20}, {20, 70}}) EXPECT_THAT(picture.At(x, y), Is(Color{1 / 3.0f, 0, 0}));
+  for (const auto [x, y] : {std::pair{100, 120}, {180, 70}}) EXPECT_THAT(picture.At(x, y), Is(Color{1 / 6.0f, 0, 0}));
+
+  Painter painter;
+  const std::vector<PaintedQuad>& quads = painter.Paint(GetEngine().scene).Painted();
+  EXPECT_EQ(std::ranges::count_if(quads, [](const PaintedQuad& quad) { return Gives(quad.needs, Needs::Texels); }), 4);
+}
+
 struct BatchedQuad {
   Needs needs;
   float pixels;

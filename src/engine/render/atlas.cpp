@@ -4,6 +4,8 @@
 #include <stb_rect_pack.h>
 
 #include <bit>
+#include <cmath>
+#include <cstdlib>
 
 #include "engine/font.h"
 #include "engine/render/filters.h"
@@ -62,6 +64,35 @@ std::optional<Uniform> UniformCore(const Bitmap& picture) {
   const Rect part{(Vec2(min) + 0.5f) / size, (Vec2(max) + 0.5f) / size};
   if (!part.Contains(Vec2(0.5f))) return std::nullopt;
   return Uniform{part, texel, Vec2(0)};
+}
+
+// The texels that a linear filter reads for the points from `from` to `to`, as fractions of `length` texels.
+std::pair<int, int> TexelsRead(float from, float to, int length) {
+  return {std::max(static_cast<int>(std::floor(from * length - 0.5f)), 0),
+          std::min(static_cast<int>(std::floor(to * length - 0.5f)) + 1, length - 1)};
+}
+
+// A side's middle cell is often all of the core's texel, but for the corners beside it, whose texels the filter reads
+// near its ends. Those that differ by a level at most put no pixel more than a level or two off.
+std::array<bool, 4> PlainSides(const Bitmap& picture, Vec2 border, Pixel texel) {
+  const auto near = [&](int x, int y) {
+    const Pixel other = picture.At(x, y);
+    return std::abs(other.r - texel.r) <= 1 && std::abs(other.g - texel.g) <= 1 && std::abs(other.b - texel.b) <= 1 &&
+           std::abs(other.a - texel.a) <= 1;
+  };
+  const auto plain = [&](Vec2 from, Vec2 to) {
+    const auto [minX, maxX] = TexelsRead(from.x, to.x, picture.width);
+    const auto [minY, maxY] = TexelsRead(from.y, to.y, picture.height);
+    for (int y = minY; y <= maxY; ++y) {
+      for (int x = minX; x <= maxX; ++x) {
+        if (!near(x, y)) return false;
+      }
+    }
+    return true;
+  };
+  const Vec2 far = 1.0f - border;
+  return {plain({border.x, 0}, {far.x, border.y}), plain({0, border.y}, {border.x, far.y}),
+          plain({far.x, border.y}, {1, far.y}), plain({border.x, far.y}, {far.x, 1})};
 }
 
 int ReducedLength(int length, float pixels) {
@@ -134,7 +165,12 @@ Region Atlas::ForSprite(const Sprite& sprite, Vec2 pixels) {
   const Key key{Kind::Image, sprite.get(), {size.x, size.y}};
   if (const Region* region = Find(key)) return *region;
   const Bitmap reduced = Reduced(Premultiplied(sprite->bitmap), size);
-  return Add(key, reduced, sprite, Vec2(0), UniformCore(reduced));
+  std::optional<Uniform> core = UniformCore(reduced);
+  if (core && sprite->border > 0) {
+    const Vec2 border = Vec2(static_cast<float>(sprite->border)) / Vec2(sprite->bitmap.width, sprite->bitmap.height);
+    core->sides = PlainSides(reduced, border, core->texel);
+  }
+  return Add(key, reduced, sprite, Vec2(0), core);
 }
 
 Region Atlas::White() {

@@ -18,6 +18,9 @@ struct Uniform {
   Pixel texel;
   // Where the atlas that holds the picture has plain white.
   Vec2 whiteUv;
+  // Of a picture cut in nine, whether the cell in the middle of each side reads as this texel too, to within a level:
+  // the side at its first rows, at its first columns, at its last columns and at its last rows.
+  std::array<bool, 4> sides{};
 };
 
 // A picture's place in a texture.

@@ -51,27 +51,43 @@ void Brush::FillSliced(const Rect& rect, const Region& region, const NineSlice& 
   for (int i = 0; i < std::ssize(cuts); ++i) cuts[i] = CutAt(rect, region, slices.rectCuts[i], slices.pictureCuts[i]);
   const bool plainMiddle = region.core && region.core->part.Contains(slices.pictureCuts[1]) &&
                            region.core->part.Contains(slices.pictureCuts[2]);
-  FillGrid(cuts, region, slices.pictureUnits, color, plainMiddle ? &*region.core : nullptr);
+  FillGrid(cuts, region, slices.pictureUnits, color, plainMiddle ? &*region.core : nullptr, true);
 }
 
-// The middle cell is drawn plain if it is all of one texel, or not at all if that is clear. The cells do not overlap,
-// so it may come last, and join a batch of plain quads that is already there.
+// The middle cell is drawn plain if it is all of one texel, or not at all if that is clear, and so is the middle of a
+// side of a sliced picture where it reads as that texel. The cells do not overlap, so those come last, and join a
+// batch of plain quads that is already there.
 void Brush::FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 pictureUnits, Pixel color,
-                     const Uniform* middle) const {
+                     const Uniform* middle, bool sliced) const {
   if (edges == Edges::Smooth) Widen(cuts.front(), cuts.back(), region, pictureUnits);
+  // Side cells in the order of the loop below: at the first rows, the first and the last columns, the last rows.
+  const auto isPlain = [&](int x, int y) {
+    if (!middle) return false;
+    if (x == 2 && y == 2) return true;
+    const int side = y == 1 ? 0 : y == 3 ? 3 : x == 1 ? 1 : 2;
+    return sliced && (x == 2 || y == 2) && middle->sides[side];
+  };
+  std::vector<std::pair<int, int>> plain;
   for (int y = 1; y < std::ssize(cuts); ++y) {
     for (int x = 1; x < std::ssize(cuts); ++x) {
-      if (x != 2 || y != 2 || !middle) AddQuad(cuts[x - 1], cuts[x], cuts[y - 1], cuts[y], color, texels);
+      if (isPlain(x, y)) {
+        plain.emplace_back(x, y);
+      } else {
+        AddQuad(cuts[x - 1], cuts[x], cuts[y - 1], cuts[y], color, texels);
+      }
     }
   }
-  if (!middle) return;
   // What is clear changes nothing under it.
-  const Pixel tint = Tinted(middle->texel, color);
+  const Pixel tint = middle ? Tinted(middle->texel, color) : Pixel{};
   if (tint == Pixel{}) return;
-  Cut min = cuts[1];
-  Cut max = cuts[2];
-  min.uv = max.uv = middle->whiteUv;
-  AddQuad(min, max, min, max, tint, Texels::None);
+  for (const auto [x, y] : plain) {
+    Cut left = cuts[x - 1];
+    Cut right = cuts[x];
+    Cut bottom = cuts[y - 1];
+    Cut top = cuts[y];
+    left.uv = right.uv = bottom.uv = top.uv = middle->whiteUv;
+    AddQuad(left, right, bottom, top, tint, Texels::None);
+  }
 }
 
 // Only so large a core is worth the eight quads around it. Small ones join a batch of plain quads that others began.

@@ -51,8 +51,8 @@ class Brush {
                bool filtered = true) const;
   bool IsInside(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top) const;
   bool IsTexelForPixel(const Rect& rect, const Region& region) const;
-  void FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 pictureUnits, Pixel color,
-                const Uniform* middle) const;
+  void FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 pictureUnits, Pixel color, const Uniform* middle,
+                bool sliced = false) const;
   bool HasLargeCore(const Rect& rect, const Uniform& core) const;
   void AddQuad(const Quad& quad, Needs needs) const;
 
