@@ -1,5 +1,6 @@
 #include "engine/render/atlas.h"
 
+#include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
 #include <stb_rect_pack.h>
 
@@ -62,6 +63,22 @@ std::optional<Uniform> UniformCore(const Bitmap& picture) {
   const Rect part{(Vec2(min) + 0.5f) / size, (Vec2(max) + 0.5f) / size};
   if (!part.Contains(Vec2(0.5f))) return std::nullopt;
   return Uniform{part, texel, Vec2(0)};
+}
+
+// The smallest rectangle of texels outside which all are clear, or none where all of them are.
+Rect ContentOf(const Bitmap& picture) {
+  glm::ivec2 min(picture.width, picture.height);
+  glm::ivec2 max(0);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.At(x, y) == Pixel{}) continue;
+      min = glm::min(min, glm::ivec2(x, y));
+      max = glm::max(max, glm::ivec2(x + 1, y + 1));
+    }
+  }
+  const Vec2 size(picture.width, picture.height);
+  if (glm::any(glm::greaterThanEqual(min, max))) return {Vec2(0.5f), Vec2(0.5f)};
+  return {Vec2(min) / size, Vec2(max) / size};
 }
 
 int ReducedLength(int length, float pixels) {
@@ -133,8 +150,7 @@ Region Atlas::ForSprite(const Sprite& sprite, Vec2 pixels) {
   const glm::ivec2 size(ReducedLength(sprite->bitmap.width, pixels.x), ReducedLength(sprite->bitmap.height, pixels.y));
   const Key key{Kind::Image, sprite.get(), {size.x, size.y}};
   if (const Region* region = Find(key)) return *region;
-  const Bitmap reduced = Reduced(Premultiplied(sprite->bitmap), size);
-  return Add(key, reduced, sprite, Vec2(0), UniformCore(reduced));
+  return AddPicture(key, Reduced(Premultiplied(sprite->bitmap), size), sprite);
 }
 
 Region Atlas::White() {
@@ -146,8 +162,7 @@ Region Atlas::ForShadow(const Sprite& sprite, glm::ivec2 size, std::optional<flo
   const int border = sprite && texelsPerUnit ? RoundToEven(sprite->border * *texelsPerUnit) : 0;
   const Key key{Kind::Shadow, sprite.get(), {size.x, size.y, border}};
   if (const Region* region = Find(key)) return *region;
-  const Bitmap shadow = BlurredSilhouette(ShapeOf(sprite, size, static_cast<float>(border)), ShadowSpread);
-  return Add(key, shadow, sprite, Vec2(0), UniformCore(shadow));
+  return AddPicture(key, BlurredSilhouette(ShapeOf(sprite, size, static_cast<float>(border)), ShadowSpread), sprite);
 }
 
 Region Atlas::ForGlyph(const Font& font, char32_t character, float pixelSize, float shift) {
@@ -177,8 +192,12 @@ const Region* Atlas::Find(const Key& key) const {
   return found == entries.end() ? nullptr : &found->second.region;
 }
 
-Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing,
-                  std::optional<Uniform> core) {
+Region Atlas::AddPicture(const Key& key, const Bitmap& picture, const Sprite& sprite) {
+  return Add(key, picture, sprite, Vec2(0), UniformCore(picture), ContentOf(picture));
+}
+
+Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing, std::optional<Uniform> core,
+                  const Rect& content) {
   Bitmap padded = Extruded(bitmap, Gutter);
   std::optional<glm::ivec2> origin = Ready().Place(padded);
   if (!origin) {
@@ -191,7 +210,7 @@ Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Ve
   const Vec2 corner(*origin + Gutter);
   const Vec2 size(bitmap.width, bitmap.height);
   if (core) core->whiteUv = white.uv.Center();
-  const Region region{{corner / Vec2(side), (corner + size) / Vec2(side)}, size, bearing, core};
+  const Region region{{corner / Vec2(side), (corner + size) / Vec2(side)}, size, bearing, core, content};
   entries.emplace(key, Entry{region, sprite});
   return region;
 }

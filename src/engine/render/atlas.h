@@ -29,6 +29,8 @@ struct Region {
   Vec2 bearing{0};
   // The largest such part about the middle of a sprite's or a shadow's picture, if it has one.
   std::optional<Uniform> core;
+  // As fractions of the picture, the part of a sprite's or a shadow's picture beyond which every texel is clear.
+  Rect content{Vec2(0), Vec2(1)};
 };
 
 // Keeps sprites, shadows and glyphs in one texture, each at the size at which it is needed. It holds no pixels: what
@@ -77,7 +79,9 @@ class Atlas {
 
   const Region* Find(const Key& key) const;
   Region Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing = Vec2(0),
-             std::optional<Uniform> core = std::nullopt);
+             std::optional<Uniform> core = std::nullopt, const Rect& content = {Vec2(0), Vec2(1)});
+  // A sprite's or a shadow's picture, with the parts of it that need not be read.
+  Region AddPicture(const Key& key, const Bitmap& picture, const Sprite& sprite);
   // The packer, made with the white when it is first needed: patches sent before the first frame would be lost.
   Packer& Ready();
   void Start(int newSide);
