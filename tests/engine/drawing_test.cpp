@@ -301,6 +301,43 @@ TEST_F(Drawing, TheSidesOfASlicedPictureAreDrawnPlainAndKeepTheirSoftEdges) {
   EXPECT_EQ(std::ranges::count_if(quads, [](const PaintedQuad& quad) { return Gives(quad.needs, Needs::Texels); }), 4);
 }
 
+TEST_F(Drawing, APictureWithClearMarginsIsDrawnOnlyAboutWhatItShows) {
+  // A strip along the top edge, beside a clear part large enough to be left out on its own, and a square plain enough
+  // to be drawn without reading it. Each is drawn as the same picture with corners not quite clear, which over black
+  // add nothing but leave no margin.
+  const struct {
+    const char* name;
+    glm::ivec2 min;
+    glm::ivec2 max;
+  } cases[] = {{"strip", {8, 52}, {56, 64}}, {"square", {16, 16}, {48, 48}}};
+  const Node box = Box({25, 25}, {175, 175}, White).SetRotation(20);
+  for (const auto& [name, min, max] : cases) {
+    SCOPED_TRACE(name);
+    const auto drawn = [&](bool faintCorners) {
+      const auto paint = [&](int x, int y) {
+        if (x >= min.x && x < max.x && y >= min.y && y < max.y) return PureRed;
+        const bool corner = (x == 0 || x == 63) && (y == 0 || y == 63);
+        return faintCorners && corner ? Black.WithAlpha(1 / 255.0f) : Transparent;
+      };
+      box.SetImage(MakeSprite(Bitmap::Painted(64, 64, paint)), White);
+      float pixels = 0;
+      Painter painter;
+      for (const Batch& batch : painter.Paint(GetEngine().scene).batches) pixels += batch.pixels;
+      return std::pair(Picture(), pixels);
+    };
+    const auto [trimmed, trimmedPixels] = drawn(false);
+    const auto [whole, wholePixels] = drawn(true);
+    EXPECT_LT(trimmedPixels, wholePixels);
+    EXPECT_LT(trimmedPixels, 150 * 150 / 3);
+    EXPECT_GT(PartlyRedPixels(trimmed), 50);
+    // Other quads may round a pixel the other way.
+    const auto near = [](Pixel a, Pixel b) {
+      return std::abs(a.r - b.r) <= 1 && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    EXPECT_TRUE(std::ranges::equal(trimmed.pixels, whole.pixels, near));
+  }
+}
+
 struct BatchedQuad {
   Needs needs;
   float pixels;

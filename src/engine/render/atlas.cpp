@@ -1,5 +1,6 @@
 #include "engine/render/atlas.h"
 
+#include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
 #include <stb_rect_pack.h>
 
@@ -95,6 +96,22 @@ std::array<bool, 4> PlainSides(const Bitmap& picture, Vec2 border, Pixel texel) 
           plain({far.x, border.y}, {1, far.y}), plain({border.x, far.y}, {far.x, 1})};
 }
 
+// The smallest rectangle of texels outside which all are clear, or none where all of them are.
+Rect ContentOf(const Bitmap& picture) {
+  glm::ivec2 min(picture.width, picture.height);
+  glm::ivec2 max(0);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.At(x, y) == Pixel{}) continue;
+      min = glm::min(min, glm::ivec2(x, y));
+      max = glm::max(max, glm::ivec2(x + 1, y + 1));
+    }
+  }
+  const Vec2 size(picture.width, picture.height);
+  if (glm::any(glm::greaterThanEqual(min, max))) return {Vec2(0.5f), Vec2(0.5f)};
+  return {Vec2(min) / size, Vec2(max) / size};
+}
+
 int ReducedLength(int length, float pixels) {
   float reduced = std::min(static_cast<float>(length), LargestPicture);
   while (reduced >= ReductionStep * std::max(pixels, 1.0f)) reduced /= ReductionStep;
@@ -170,7 +187,7 @@ Region Atlas::ForSprite(const Sprite& sprite, Vec2 pixels) {
     const Vec2 border = Vec2(static_cast<float>(sprite->border)) / Vec2(sprite->bitmap.width, sprite->bitmap.height);
     core->sides = PlainSides(reduced, border, core->texel);
   }
-  return Add(key, reduced, sprite, Vec2(0), core);
+  return Add(key, reduced, sprite, Vec2(0), core, ContentOf(reduced));
 }
 
 Region Atlas::White() {
@@ -183,7 +200,7 @@ Region Atlas::ForShadow(const Sprite& sprite, glm::ivec2 size, std::optional<flo
   const Key key{Kind::Shadow, sprite.get(), {size.x, size.y, border}};
   if (const Region* region = Find(key)) return *region;
   const Bitmap shadow = BlurredSilhouette(ShapeOf(sprite, size, static_cast<float>(border)), ShadowSpread);
-  return Add(key, shadow, sprite, Vec2(0), UniformCore(shadow));
+  return Add(key, shadow, sprite, Vec2(0), UniformCore(shadow), ContentOf(shadow));
 }
 
 Region Atlas::ForGlyph(const Font& font, char32_t character, float pixelSize, float shift) {
@@ -213,8 +230,8 @@ const Region* Atlas::Find(const Key& key) const {
   return found == entries.end() ? nullptr : &found->second.region;
 }
 
-Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing,
-                  std::optional<Uniform> core) {
+Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing, std::optional<Uniform> core,
+                  const Rect& content) {
   Bitmap padded = Extruded(bitmap, Gutter);
   std::optional<glm::ivec2> origin = Ready().Place(padded);
   if (!origin) {
@@ -227,7 +244,7 @@ Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Ve
   const Vec2 corner(*origin + Gutter);
   const Vec2 size(bitmap.width, bitmap.height);
   if (core) core->whiteUv = white.uv.Center();
-  const Region region{{corner / Vec2(side), (corner + size) / Vec2(side)}, size, bearing, core};
+  const Region region{{corner / Vec2(side), (corner + size) / Vec2(side)}, size, bearing, core, content};
   entries.emplace(key, Entry{region, sprite});
   return region;
 }

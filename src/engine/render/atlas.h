@@ -32,6 +32,8 @@ struct Region {
   Vec2 bearing{0};
   // The largest such part about the middle of a sprite's or a shadow's picture, if it has one.
   std::optional<Uniform> core;
+  // As fractions of the picture, the part of a sprite's or a shadow's picture beyond which every texel is clear.
+  Rect content{Vec2(0), Vec2(1)};
 };
 
 // Keeps sprites, shadows and glyphs in one texture, each at the size at which it is needed. It holds no pixels: what
@@ -80,7 +82,7 @@ class Atlas {
 
   const Region* Find(const Key& key) const;
   Region Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing = Vec2(0),
-             std::optional<Uniform> core = std::nullopt);
+             std::optional<Uniform> core = std::nullopt, const Rect& content = {Vec2(0), Vec2(1)});
   // The packer, made with the white when it is first needed: patches sent before the first frame would be lost.
   Packer& Ready();
   void Start(int newSide);

@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include <vector>
+
 #include "engine/render/filters.h"
 
 namespace korvane {
@@ -21,6 +23,13 @@ Pixel Tinted(Pixel texel, Pixel color) {
   return {times(texel.r, color.r), times(texel.g, color.g), times(texel.b, color.b), times(texel.a, color.a)};
 }
 
+// The part of the picture where a linear filter may read a texel that is not clear, as it reads those within one texel
+// of a pixel's middle. Beyond it a pixel's colour is clear, and adds nothing to what is under it.
+Rect DrawnPart(const Region& region) {
+  const Vec2 texel = 1.0f / region.size;
+  return {glm::max(region.content.min - texel, 0.0f), glm::min(region.content.max + texel, 1.0f)};
+}
+
 }  // namespace
 
 Brush::Brush(DrawList& list, const Affine& toWorld, Edges edges, Texels texels, Texture texture)
@@ -32,17 +41,20 @@ Brush::Brush(DrawList& list, const Affine& toWorld, Edges edges, Texels texels, 
       pixelsPerUnit(std::abs(toWorld.Determinant()) / Vec2(Length(toWorld.yAxis), Length(toWorld.xAxis))) {}
 
 void Brush::Fill(const Rect& rect, const Region& region, Pixel color) const {
-  if (region.core && HasLargeCore(rect, *region.core)) {
+  if (glm::any(glm::lessThanEqual(region.content.Size(), Vec2(0)))) return;
+  const Rect drawn = DrawnPart(region);
+  if (region.core && HasLargeCore(rect, drawn, *region.core)) {
     const Rect& part = region.core->part;
-    const std::array<Vec2, 4> fractions{Vec2(0), part.min, part.max, Vec2(1)};
+    const std::array<Vec2, 4> fractions{drawn.min, part.min, part.max, drawn.max};
     std::array<Cut, 4> cuts;
     for (int i = 0; i < std::ssize(cuts); ++i) cuts[i] = CutAt(rect, region, fractions[i], fractions[i]);
-    FillGrid(cuts, region, rect.Size(), color, &*region.core);
+    if (edges == Edges::Smooth) Widen(cuts.front(), cuts.back(), region, rect.Size(), drawn);
+    FillGrid(cuts, color, &*region.core);
     return;
   }
-  Cut min = CutAt(rect, region, Vec2(0), Vec2(0));
-  Cut max = CutAt(rect, region, Vec2(1), Vec2(1));
-  if (edges == Edges::Smooth) Widen(min, max, region, rect.Size());
+  Cut min = CutAt(rect, region, drawn.min, drawn.min);
+  Cut max = CutAt(rect, region, drawn.max, drawn.max);
+  if (edges == Edges::Smooth) Widen(min, max, region, rect.Size(), drawn);
   AddQuad(min, max, min, max, color, texels, !IsTexelForPixel(rect, region));
 }
 
@@ -51,15 +63,14 @@ void Brush::FillSliced(const Rect& rect, const Region& region, const NineSlice& 
   for (int i = 0; i < std::ssize(cuts); ++i) cuts[i] = CutAt(rect, region, slices.rectCuts[i], slices.pictureCuts[i]);
   const bool plainMiddle = region.core && region.core->part.Contains(slices.pictureCuts[1]) &&
                            region.core->part.Contains(slices.pictureCuts[2]);
-  FillGrid(cuts, region, slices.pictureUnits, color, plainMiddle ? &*region.core : nullptr, true);
+  if (edges == Edges::Smooth) Widen(cuts.front(), cuts.back(), region, slices.pictureUnits);
+  FillGrid(cuts, color, plainMiddle ? &*region.core : nullptr, true);
 }
 
 // The middle cell is drawn plain if it is all of one texel, or not at all if that is clear, and so is the middle of a
 // side of a sliced picture where it reads as that texel. The cells do not overlap, so those come last, and join a
 // batch of plain quads that is already there.
-void Brush::FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 pictureUnits, Pixel color,
-                     const Uniform* middle, bool sliced) const {
-  if (edges == Edges::Smooth) Widen(cuts.front(), cuts.back(), region, pictureUnits);
+void Brush::FillGrid(const std::array<Cut, 4>& cuts, Pixel color, const Uniform* middle, bool sliced) const {
   // Side cells in the order of the loop below: at the first rows, the first and the last columns, the last rows.
   const auto isPlain = [&](int x, int y) {
     if (!middle) return false;
@@ -91,8 +102,11 @@ void Brush::FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 picture
 }
 
 // Only so large a core is worth the eight quads around it. Small ones join a batch of plain quads that others began.
-bool Brush::HasLargeCore(const Rect& rect, const Uniform& core) const {
+// One that reaches beyond the part that is drawn, as a clear one beside what a picture shows may, is left out with the
+// rest of what is clear.
+bool Brush::HasLargeCore(const Rect& rect, const Rect& drawn, const Uniform& core) const {
   constexpr float FewestPlainPixels = 32 * 32;
+  if (!drawn.Contains(core.part.min) || !drawn.Contains(core.part.max)) return false;
   const Vec2 size = rect.Size() * core.part.Size();
   return std::abs(toWorld.Determinant()) * size.x * size.y >= FewestPlainPixels;
 }
@@ -127,12 +141,19 @@ Brush::Cut Brush::CutAt(const Rect& rect, const Region& region, Vec2 ofRect, Vec
   return cut;
 }
 
-void Brush::Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits) const {
+void Brush::Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits, const Rect& part) const {
   const Vec2 units = HalfPixel / pixelsPerUnit;
   // The picture goes on into the margin, but by one texel at most.
   const Vec2 uv = region.uv.Size() * glm::min(units / pictureUnits, 1.0f / region.size);
-  min = {min.local - units, min.uv - uv, min.insideMin - HalfPixel, min.insideMax + HalfPixel};
-  max = {max.local + units, max.uv + uv, max.insideMin + HalfPixel, max.insideMax - HalfPixel};
+  // A cut within the rectangle is no edge of it: it stays, with the coverage that the whole rectangle has there.
+  const Vec2 down = -Vec2(glm::lessThanEqual(part.min, Vec2(0)));
+  const Vec2 up(glm::greaterThanEqual(part.max, Vec2(1)));
+  const auto moved = [&](const Cut& cut, Vec2 by) {
+    return Cut{cut.local + units * by, cut.uv + uv * by, cut.insideMin + HalfPixel * by,
+               cut.insideMax - HalfPixel * by};
+  };
+  min = moved(min, down);
+  max = moved(max, up);
 }
 
 void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color, Texels texels,

@@ -28,7 +28,8 @@ class Brush {
  public:
   Brush(DrawList& list, const Affine& toWorld, Edges edges, Texels texels, Texture texture = nullptr);
 
-  // The colour is premultiplied. Where the region's picture is all one texel, that texel is not read.
+  // The colour is premultiplied. Where the region's picture is all one texel, that texel is not read, and where it is
+  // clear it is not drawn.
   void Fill(const Rect& rect, const Region& region, Pixel color) const;
   void FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color) const;
   // Draws a picture one texel wide, from the bottom up, without reading its texels: between the middles of two it is
@@ -45,15 +46,17 @@ class Brush {
   };
 
   Cut CutAt(const Rect& rect, const Region& region, Vec2 ofRect, Vec2 ofPicture) const;
-  // Moves the cuts at two opposite corners outward, to make room for a smooth edge.
-  void Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits) const;
+  // Moves the cuts at two opposite corners of `part` of the rectangle outward, to make room for a smooth edge, where
+  // they lie on its edges.
+  void Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits, const Rect& part = {Vec2(0), Vec2(1)}) const;
   void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color, Texels texels,
                bool filtered = true) const;
   bool IsInside(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top) const;
   bool IsTexelForPixel(const Rect& rect, const Region& region) const;
-  void FillGrid(std::array<Cut, 4> cuts, const Region& region, Vec2 pictureUnits, Pixel color, const Uniform* middle,
-                bool sliced = false) const;
-  bool HasLargeCore(const Rect& rect, const Uniform& core) const;
+  // The outer cuts are widened already. Only a sliced picture's have sides.
+  void FillGrid(const std::array<Cut, 4>& cuts, Pixel color, const Uniform* middle, bool sliced = false) const;
+  // `drawn` is the part of the rectangle that is drawn, as a fraction of it.
+  bool HasLargeCore(const Rect& rect, const Rect& drawn, const Uniform& core) const;
   void AddQuad(const Quad& quad, Needs needs) const;
 
   DrawList& list;
