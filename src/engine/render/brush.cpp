@@ -2,8 +2,6 @@
 
 #include <glm/common.hpp>
 
-#include <vector>
-
 #include "engine/render/filters.h"
 
 namespace korvane {
@@ -78,26 +76,24 @@ void Brush::FillGrid(const std::array<Cut, 4>& cuts, Pixel color, const Uniform*
     const int side = y == 1 ? 0 : y == 3 ? 3 : x == 1 ? 1 : 2;
     return sliced && (x == 2 || y == 2) && middle->sides[side];
   };
-  std::vector<std::pair<int, int>> plain;
   for (int y = 1; y < std::ssize(cuts); ++y) {
     for (int x = 1; x < std::ssize(cuts); ++x) {
-      if (isPlain(x, y)) {
-        plain.emplace_back(x, y);
-      } else {
-        AddQuad(cuts[x - 1], cuts[x], cuts[y - 1], cuts[y], color, texels);
-      }
+      if (!isPlain(x, y)) AddQuad(cuts[x - 1], cuts[x], cuts[y - 1], cuts[y], color, texels);
     }
   }
   // What is clear changes nothing under it.
   const Pixel tint = middle ? Tinted(middle->texel, color) : Pixel{};
   if (tint == Pixel{}) return;
-  for (const auto [x, y] : plain) {
-    Cut left = cuts[x - 1];
-    Cut right = cuts[x];
-    Cut bottom = cuts[y - 1];
-    Cut top = cuts[y];
-    left.uv = right.uv = bottom.uv = top.uv = middle->whiteUv;
-    AddQuad(left, right, bottom, top, tint, Texels::None);
+  for (int y = 1; y < std::ssize(cuts); ++y) {
+    for (int x = 1; x < std::ssize(cuts); ++x) {
+      if (!isPlain(x, y)) continue;
+      Cut left = cuts[x - 1];
+      Cut right = cuts[x];
+      Cut bottom = cuts[y - 1];
+      Cut top = cuts[y];
+      left.uv = right.uv = bottom.uv = top.uv = middle->whiteUv;
+      AddQuad(left, right, bottom, top, tint, Texels::None);
+    }
   }
 }
 
