@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/atlas.h"
@@ -53,6 +54,9 @@ void main() {
 )";
 
 constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 2, 1, 3};
+// A software driver takes a draw's indices in runs of up to 1024, and looks for upright rectangles only in a run of
+// whole quads. It draws those far faster than two triangles, and where a tile holds nothing else, by its fast way.
+constexpr std::size_t MostIndicesPerCall = 170 * QuadIndices.size();
 
 void AddIndices(std::size_t quad, std::vector<GLuint>& indices) {
   for (const GLuint corner : QuadIndices)
@@ -168,9 +172,11 @@ void QuadPass::DrawIndices(Needs needs, const GlTexture& texture, std::size_t fi
   texture.Bind();
   // Reading four texels and blending them costs a software driver about as much as the rest of the quad.
   glBindSampler(0, Gives(needs, Needs::Filtering) ? 0 : nearest);
-  ++drawCalls;
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(first * sizeof(GLuint)));
+  for (std::size_t done = 0; done < count; done += MostIndicesPerCall) {
+    ++drawCalls;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(MostIndicesPerCall, count - done)), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>((first + done) * sizeof(GLuint)));
+  }
 }
 
 const QuadPass::Program& QuadPass::ProgramFor(Needs needs) {
