@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/render/frame_memory.h"
 #include "engine/render/painter.h"
@@ -296,9 +297,37 @@ TEST_F(Drawing, TheSidesOfASlicedPictureAreDrawnPlainAndKeepTheirSoftEdges) {
   for (const auto [x, y] : {std::pair{100, 20}, {20, 70}}) EXPECT_THAT(picture.At(x, y), Is(Color{1 / 3.0f, 0, 0}));
   for (const auto [x, y] : {std::pair{100, 120}, {180, 70}}) EXPECT_THAT(picture.At(x, y), Is(Color{1 / 6.0f, 0, 0}));
 
+  // Only the corners read texels, a square of the border's size at each. Where their edges are soft they are cut
+  // along the pixels, which may take them a pixel further.
+  const Rect panel{{20.33f, 20.33f}, {180.33f, 120.33f}};
+  const auto inCorner = [&](const Rect& bounds, int axis) {
+    return (bounds.min[axis] >= panel.min[axis] - 1 && bounds.max[axis] <= panel.min[axis] + 25) ||
+           (bounds.min[axis] >= panel.max[axis] - 25 && bounds.max[axis] <= panel.max[axis] + 1);
+  };
+  Painter painter;
+  std::set<std::pair<bool, bool>> corners;
+  for (const PaintedQuad& quad : painter.Paint(GetEngine().scene).Painted()) {
+    if (!Gives(quad.needs, Needs::Texels)) continue;
+    EXPECT_TRUE(inCorner(quad.bounds, 0) && inCorner(quad.bounds, 1)) << quad.bounds.min.x << ", " << quad.bounds.min.y;
+    corners.emplace(quad.bounds.min.x > panel.Center().x, quad.bounds.min.y > panel.Center().y);
+  }
+  EXPECT_EQ(corners.size(), 4);
+}
+
+TEST_F(Drawing, ALargeUprightPictureOffTheGridIsCutAlongThePixelsAndKeepsItsSoftEdges) {
+  // Opaque at its edges, and drawn a quarter of a pixel off the grid. The texel in its middle is only half so.
+  const auto picture = [](int x, int y) { return White.WithAlpha(x == 32 && y == 32 ? 0.5f : 1); };
+  Box({20.25f, 20.25f}, {160.25f, 100.25f}, PureRed.WithAlpha(0.5f), MakeSprite(Bitmap::Painted(64, 64, picture)));
+
+  const Bitmap drawn = Picture();
+  EXPECT_THAT(drawn.At(60, 50), Is(Color{0.5f, 0, 0}));
+  for (const auto [x, y] : {std::pair{60, 20}, {20, 50}}) EXPECT_THAT(drawn.At(x, y), Is(Color{0.375f, 0, 0}));
+  for (const auto [x, y] : {std::pair{60, 100}, {160, 50}}) EXPECT_THAT(drawn.At(x, y), Is(Color{0.125f, 0, 0}));
+
   Painter painter;
   const std::vector<PaintedQuad>& quads = painter.Paint(GetEngine().scene).Painted();
-  EXPECT_EQ(std::ranges::count_if(quads, [](const PaintedQuad& quad) { return Gives(quad.needs, Needs::Texels); }), 4);
+  EXPECT_GT(quads.size(), 1);
+  EXPECT_TRUE(std::ranges::none_of(quads, [](const PaintedQuad& quad) { return Gives(quad.needs, Needs::Coverage); }));
 }
 
 TEST_F(Drawing, APictureWithClearMarginsIsDrawnOnlyAboutWhatItShows) {

@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include <cmath>
+
 #include "engine/render/filters.h"
 
 namespace korvane {
@@ -10,6 +12,11 @@ namespace {
 constexpr float HalfPixel = 0.5f;
 // So near a whole pixel a linear filter reads a texel alone but for a share that rounds away.
 constexpr float WholeTolerance = 1.0f / 1024;
+// A coverage so near whole, or none, changes no colour by a level.
+constexpr float CoverageTolerance = 1.0f / 1024;
+// Each part of a cut quad costs the game and a software driver about as much as working out the coverage of some
+// hundreds of pixels, so only a quad with this many for each part more is cut.
+constexpr float PixelsPerPart = 512;
 
 bool IsWhole(Vec2 value) {
   return glm::all(glm::lessThan(glm::abs(value - glm::round(value)), Vec2(WholeTolerance)));
@@ -19,6 +26,12 @@ bool IsWhole(Vec2 value) {
 Pixel Tinted(Pixel texel, Pixel color) {
   const auto times = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
   return {times(texel.r, color.r), times(texel.g, color.g), times(texel.b, color.b), times(texel.a, color.a)};
+}
+
+// Premultiplied, so all of it is scaled.
+Pixel Covered(Pixel color, float coverage) {
+  const auto times = [=](std::uint8_t channel) { return static_cast<std::uint8_t>(std::lround(channel * coverage)); };
+  return {times(color.r), times(color.g), times(color.b), times(color.a)};
 }
 
 // The part of the picture where a linear filter may read a texel that is not clear, as it reads those within one texel
@@ -154,17 +167,82 @@ void Brush::Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits, c
 
 void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color, Texels texels,
                     bool filtered) const {
+  Needs needs = Needs::None;
+  if (texels != Texels::None) needs = filtered ? Needs::Texels | Needs::Filtering : Needs::Texels;
+  if (texels == Texels::SeeThrough || color.a < 255) needs = needs | Needs::Blending;
+  if (IsInside(left, right, bottom, top)) return AddQuad(left, right, bottom, top, color, needs);
+
+  // The parts keep the blending, so that they go on to the batch that the first of them takes.
+  needs = needs | Needs::Blending;
+  if (toWorld.IsUpright()) {
+    const Runs rows = RunsBetween(bottom, top, 1);
+    const Runs columns = RunsBetween(left, right, 0);
+    const Vec2 size = glm::abs(toWorld.Turn(Vec2(right.local.x - left.local.x, top.local.y - bottom.local.y)));
+    if (size.x * size.y >= PixelsPerPart * (rows.count * columns.count - 1)) {
+      for (const Run& row : rows.All()) {
+        for (const Run& column : columns.All()) {
+          const Pixel part = Covered(color, column.coverage * row.coverage);
+          if (part != Pixel{}) AddQuad(column.from, column.to, row.from, row.to, part, needs);
+        }
+      }
+      return;
+    }
+  }
+  AddQuad(left, right, bottom, top, color, needs | Needs::Coverage);
+}
+
+void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color,
+                    Needs needs) const {
   const auto corner = [&](const Cut& x, const Cut& y) {
     return Vertex{toWorld({x.local.x, y.local.y}),
                   {x.uv.x, y.uv.y},
                   {x.insideMin.x, y.insideMin.y, x.insideMax.x, y.insideMax.y},
                   color};
   };
-  Needs needs = Needs::None;
-  if (texels != Texels::None) needs = filtered ? Needs::Texels | Needs::Filtering : Needs::Texels;
-  if (!IsInside(left, right, bottom, top)) needs = needs | Needs::Coverage | Needs::Blending;
-  if (texels == Texels::SeeThrough || color.a < 255) needs = needs | Needs::Blending;
   AddQuad({corner(left, bottom), corner(right, bottom), corner(left, top), corner(right, top)}, needs);
+}
+
+// A pixel is drawn if its middle is in the quad, and the coverage there, which is linear in it, stands for all of it.
+// Only a pixel within one of either cut may be partly covered.
+Brush::Runs Brush::RunsBetween(const Cut& from, const Cut& to, int axis) const {
+  const float scale = axis == 0 ? toWorld.xAxis.x : toWorld.yAxis.y;
+  const float start = toWorld.origin[axis] + scale * from.local[axis];
+  const float end = toWorld.origin[axis] + scale * to.local[axis];
+  const auto at = [&](float world) { return (world - start) / (end - start); };
+  const auto coverage = [&](float middle) {
+    const float t = at(middle);
+    const float sides = std::min(glm::mix(from.insideMin[axis], to.insideMin[axis], t), 1.0f) +
+                        std::min(glm::mix(from.insideMax[axis], to.insideMax[axis], t), 1.0f);
+    // The sides are interpolated, and rounding would part pixels that are alike.
+    const float covered = sides - 1;
+    return covered > 1 - CoverageTolerance ? 1 : covered < CoverageTolerance ? 0 : covered;
+  };
+  const auto cut = [&](float world) {
+    const float t = at(world);
+    return Cut{glm::mix(from.local, to.local, t), glm::mix(from.uv, to.uv, t), Vec2(1), Vec2(1)};
+  };
+  // The pixels whose middles lie from the lower cut up to the upper one.
+  const float first = std::ceil(std::min(start, end) - HalfPixel);
+  const float last = std::ceil(std::max(start, end) - HalfPixel) - 1;
+  Runs runs;
+  const auto add = [&](float pixel, float past, float covered) {
+    if (covered <= 0) return;
+    if (runs.count > 0 && runs.runs[runs.count - 1].coverage == covered) {
+      runs.runs[runs.count - 1].to = cut(past);
+    } else {
+      runs.runs[runs.count++] = {cut(pixel), cut(past), covered};
+    }
+  };
+  for (float pixel = first; pixel <= last; ++pixel) {
+    // Those more than a pixel within both cuts are whole.
+    if (pixel == first + 2 && last - 2 > pixel) {
+      add(pixel, last - 1, 1);
+      pixel = last - 2;
+      continue;
+    }
+    add(pixel, pixel + 1, coverage(pixel + HalfPixel));
+  }
+  return runs;
 }
 
 // The coverage is linear in a quad, so where it is whole at the corners it is whole everywhere.

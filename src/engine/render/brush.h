@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/affine.h"
@@ -44,13 +45,31 @@ class Brush {
     Vec2 insideMin;
     Vec2 insideMax;
   };
+  struct Run {
+    Cut from;
+    Cut to;
+    float coverage;
+  };
+  // Only pixels within one of either end may be partly covered, so there are at most five.
+  struct Runs {
+    std::array<Run, 5> runs;
+    int count = 0;
+
+    std::span<const Run> All() const { return {runs.data(), static_cast<std::size_t>(count)}; }
+  };
 
   Cut CutAt(const Rect& rect, const Region& region, Vec2 ofRect, Vec2 ofPicture) const;
   // Moves the cuts at two opposite corners of `part` of the rectangle outward, to make room for a smooth edge, where
   // they lie on its edges.
   void Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits, const Rect& part = {Vec2(0), Vec2(1)}) const;
+  // Where a software driver would work out a soft edge pixel by pixel, a large enough upright quad is cut instead
+  // along the edges of the pixels, into parts of one coverage each, which their colour takes.
   void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color, Texels texels,
                bool filtered = true) const;
+  // The columns of pixels from one upright cut to another, or with `axis` 1 the rows from a level one, that are
+  // covered, as runs of one coverage. The cuts between runs are on the edges of pixels.
+  Runs RunsBetween(const Cut& from, const Cut& to, int axis) const;
+  void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color, Needs needs) const;
   bool IsInside(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top) const;
   bool IsTexelForPixel(const Rect& rect, const Region& region) const;
   // The outer cuts are widened already. Only a sliced picture's have sides.
