@@ -11,9 +11,11 @@ bool IsUpright(const Quad& quad) {
   return quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[2].position.x;
 }
 
-// Reading texels costs more than everything else together.
+// Reading texels costs more than everything else together, but for a coverage, which takes a software driver its slow
+// way.
 bool IsCheapFor(Needs given, Needs wanted) {
-  return Gives(given, wanted) && (Gives(wanted, Needs::Texels) || !Gives(given, Needs::Texels));
+  const auto adds = [&](Needs need) { return Gives(given, need) && !Gives(wanted, need); };
+  return Gives(given, wanted) && !adds(Needs::Texels) && !adds(Needs::Coverage);
 }
 
 }  // namespace
