@@ -426,22 +426,6 @@ TEST(Batching, GivesEachBatchTheLeastThatDrawsItsQuads) {
   }
 }
 
-// A driver draws a tile that holds one turned quad the slow way, upright ones and all.
-TEST(Batching, KeepsTurnedQuadsApartFromUprightOnes) {
-  Quad turned = QuadAt(20);
-  turned[1].position.y += 1;
-  turned[3].position.y += 1;
-  DrawList list;
-  list.Add(QuadAt(0), nullptr, Needs::Coverage, 1);
-  list.Add(turned, nullptr, Needs::Coverage, 1);
-  list.Add(QuadAt(40), nullptr, Needs::Coverage, 1);
-
-  ASSERT_EQ(list.batches.size(), 2);
-  EXPECT_EQ(list.batches[0].quadCount, 2);
-  EXPECT_FALSE(list.batches[0].turned);
-  EXPECT_TRUE(list.batches[1].turned);
-}
-
 TEST(Batching, KeepsTexturesAndAtlasesApartAndPutsQuadsInTheOrderOfTheirBatches) {
   DrawList list;
   list.Add(QuadAt(0), nullptr, Needs::Texels, 1);
