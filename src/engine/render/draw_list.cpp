@@ -6,16 +6,9 @@ namespace {
 // How many earlier quads a new one is tested against before it is taken to cover one of them.
 constexpr int MostOverlapChecks = 4096;
 
-// Whether its sides lie along the screen's.
-bool IsUpright(const Quad& quad) {
-  return quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[2].position.x;
-}
-
-// Reading texels costs more than everything else together, but for a coverage, which takes a software driver its slow
-// way.
+// Reading texels costs more than everything else together.
 bool IsCheapFor(Needs given, Needs wanted) {
-  const auto adds = [&](Needs need) { return Gives(given, need) && !Gives(wanted, need); };
-  return Gives(given, wanted) && !adds(Needs::Texels) && !adds(Needs::Coverage);
+  return Gives(given, wanted) && (Gives(wanted, Needs::Texels) || !Gives(given, Needs::Texels));
 }
 
 }  // namespace
@@ -28,7 +21,7 @@ Rect BoundsOf(const Quad& quad) {
 
 void DrawList::Add(const Quad& quad, const Texture& texture, Needs needs, float pixels) {
   const Rect bounds = BoundsOf(quad);
-  const int batch = BatchFor(texture, needs, !IsUpright(quad), pixels, bounds);
+  const int batch = BatchFor(texture, needs, pixels, bounds);
   members[batch].push_back(static_cast<int>(painted.size()));
   painted.push_back({quad, bounds, texture ? texture->Picture() : 0, needs});
   ++batches[batch].quadCount;
@@ -65,22 +58,20 @@ void DrawList::Clear() {
 // Among the batches that the quad may join without being drawn before one that it covers, it takes one that gives
 // exactly what it needs. Failing that a small last batch grows to draw it, or a small quad joins one that gives more,
 // at little cost, or reading texels that it does not need until such quads add up to a large one. Otherwise it begins
-// a batch of its own. Turned quads and upright ones do not share a batch.
-int DrawList::BatchFor(const Texture& texture, Needs needs, bool turned, float pixels, const Rect& bounds) {
+// a batch of its own.
+int DrawList::BatchFor(const Texture& texture, Needs needs, float pixels, const Rect& bounds) {
   const int last = static_cast<int>(batches.size()) - 1;
   if (last >= firstOfAtlas && batches[last].quadCount == 0 && batches[last].texture == texture) {
     batches[last].needs = needs;
-    batches[last].turned = turned;
     return last;
   }
 
-  const auto mayJoin = [&](const Batch& batch) { return batch.texture == texture && batch.turned == turned; };
   std::optional<int> cheap;
   std::optional<int> giving;
   int checks = 0;
   for (int batch = last; batch >= firstOfAtlas; --batch) {
     const Batch& candidate = batches[batch];
-    if (mayJoin(candidate) && candidate.quadCount > 0) {
+    if (candidate.texture == texture && candidate.quadCount > 0) {
       if (candidate.needs == needs) return batch;
       if (!cheap && IsCheapFor(candidate.needs, needs)) cheap = batch;
       if (!giving && Gives(candidate.needs, needs)) giving = batch;
@@ -89,7 +80,7 @@ int DrawList::BatchFor(const Texture& texture, Needs needs, bool turned, float p
   }
 
   if (pixels < LargeQuad) {
-    if (last >= firstOfAtlas && mayJoin(batches[last]) && batches[last].pixels < LargeQuad) {
+    if (last >= firstOfAtlas && batches[last].texture == texture && batches[last].pixels < LargeQuad) {
       batches[last].needs = batches[last].needs | needs;
       return last;
     }
@@ -100,7 +91,7 @@ int DrawList::BatchFor(const Texture& texture, Needs needs, bool turned, float p
       return *giving;
     }
   }
-  return NewBatch(texture, needs, turned);
+  return NewBatch(texture, needs);
 }
 
 bool DrawList::Overlaps(int batch, const Rect& bounds, int& checks) const {
@@ -111,8 +102,8 @@ bool DrawList::Overlaps(int batch, const Rect& bounds, int& checks) const {
   return false;
 }
 
-int DrawList::NewBatch(const Texture& texture, Needs needs, bool turned) {
-  batches.push_back({.texture = texture, .needs = needs, .turned = turned});
+int DrawList::NewBatch(const Texture& texture, Needs needs) {
+  batches.push_back({.texture = texture, .needs = needs});
   members.emplace_back();
   return static_cast<int>(batches.size()) - 1;
 }

@@ -72,8 +72,6 @@ struct Batch {
   // None stands for the atlas, where a quad that needs no texels reads white.
   Texture texture;
   Needs needs = Needs::None;
-  // Its quads are turned or sheared on the screen, which a driver draws as two triangles each, or else all upright.
-  bool turned = false;
   std::vector<Patch> patches;
   int quadCount = 0;
   float pixels = 0;
@@ -113,9 +111,9 @@ class DrawList {
   // Of each batch, the quads in `painted`.
   using Members = std::vector<int>;
 
-  int BatchFor(const Texture& texture, Needs needs, bool turned, float pixels, const Rect& bounds);
+  int BatchFor(const Texture& texture, Needs needs, float pixels, const Rect& bounds);
   bool Overlaps(int batch, const Rect& bounds, int& checks) const;
-  int NewBatch(const Texture& texture, Needs needs, bool turned = false);
+  int NewBatch(const Texture& texture, Needs needs);
 
   std::vector<PaintedQuad> painted;
   std::vector<Members> members;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "engine/render/atlas.h"
 
@@ -146,16 +145,12 @@ void QuadPass::Draw(const DrawList& list, glm::ivec2 screenSize, std::span<const
     }
     ScissorTo(Intersection(areas[area], clip));
     std::size_t first = QuadIndices.size();
-    bool apart = false;
     for (std::size_t batch = 0; batch < list.batches.size(); ++batch) {
       // The atlas changes only by adding to it while a frame is drawn in parts, so that all of it is there for the
       // later ones.
       if (area == 0) UpdateAtlas(list.batches[batch]);
       const Texture& texture = list.batches[batch].texture;
       if (batchEnds[batch] > first) {
-        // A software driver draws a tile its fast way only where all that it holds is upright, and one turned quad in
-        // it takes the whole tile the slow way. What is drawn before the first turned quads it then draws apart.
-        if (list.batches[batch].turned && !std::exchange(apart, true)) glFlush();
         DrawIndices(list.batches[batch].needs, texture ? GlTexture::Of(texture) : *atlas, first,
                     batchEnds[batch] - first, screenSize);
       }
