@@ -101,6 +101,7 @@ GlTexture::GlTexture(std::shared_ptr<const Window> window, glm::ivec2 size)
 GlTexture::~GlTexture() {
   window->MakeCurrent();
   glDeleteFramebuffers(1, &framebuffer);
+  glDeleteFramebuffers(1, &framebufferWithDepth);
   glDeleteRenderbuffers(1, &depth);
   glDeleteTextures(1, &name);
 }
@@ -133,13 +134,15 @@ GLuint GlTexture::Framebuffer() {
 }
 
 GLuint GlTexture::FramebufferWithDepth() {
-  if (depth) return framebuffer;
+  if (framebufferWithDepth) return framebufferWithDepth;
   glGenRenderbuffers(1, &depth);
   glBindRenderbuffer(GL_RENDERBUFFER, depth);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+  glGenFramebuffers(1, &framebufferWithDepth);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebufferWithDepth);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-  return framebuffer;
+  return framebufferWithDepth;
 }
 
 }  // namespace korvane

@@ -38,7 +38,7 @@ class GlTexture : public TextureData {
   glm::ivec2 Size() const { return {width, height}; }
   void Bind() const { glBindTexture(GL_TEXTURE_2D, name); }
   void Write(glm::ivec2 origin, const Bitmap& premultiplied);
-  // Each is made when it is first asked for.
+  // Each is made when it is first asked for. They draw into the same texels.
   GLuint Framebuffer();
   GLuint FramebufferWithDepth();
 
@@ -46,6 +46,7 @@ class GlTexture : public TextureData {
   std::shared_ptr<const Window> window;
   GLuint name = 0;
   GLuint framebuffer = 0;
+  GLuint framebufferWithDepth = 0;
   GLuint depth = 0;
   bool bgra = false;
 };

@@ -28,6 +28,14 @@ void BeginPicture(GLuint framebuffer, glm::ivec2 size, Color background, std::op
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// The same for a 3D view. A software driver clears a part of a picture by drawing over it, and does that its fast way
+// only where the picture has no depth, so the colour is cleared before the depth is.
+void Begin3DPicture(GlTexture& picture, const Rect& area) {
+  BeginPicture(picture.Framebuffer(), picture.Size(), Transparent, area);
+  glBindFramebuffer(GL_FRAMEBUFFER, picture.FramebufferWithDepth());
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 // The texels that the solids may cover, with one more all round for a linear filter to read as transparent. All of
 // them where a corner lies behind the camera.
 Rect ContentOf(std::span<const Solid> solids, const glm::mat4& worldToClip, glm::ivec2 size) {
@@ -143,7 +151,7 @@ void Renderer::Render(std::span<const Solid> solids, const Camera& camera, const
   const glm::mat4 worldToClip = camera.WorldToClip(picture.Size());
   const Rect content = ContentOf(solids, worldToClip, picture.Size());
   // Outside what it held and what it will hold it is transparent already.
-  BeginPicture(picture.FramebufferWithDepth(), picture.Size(), Transparent, picture.content.Joined(content));
+  Begin3DPicture(picture, picture.content.Joined(content));
   solidPass->Draw(solids, worldToClip);
   glDisable(GL_SCISSOR_TEST);
   picture.Repainted();
