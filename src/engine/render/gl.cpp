@@ -125,11 +125,17 @@ void GlTexture::Write(glm::ivec2 origin, const Bitmap& premultiplied) {
                   GL_UNSIGNED_BYTE, blueFirst.data());
 }
 
-GLuint GlTexture::Framebuffer() {
-  if (framebuffer) return framebuffer;
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+// Leaves it bound.
+GLuint GlTexture::NewFramebuffer() const {
+  GLuint made = 0;
+  glGenFramebuffers(1, &made);
+  glBindFramebuffer(GL_FRAMEBUFFER, made);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  return made;
+}
+
+GLuint GlTexture::Framebuffer() {
+  if (!framebuffer) framebuffer = NewFramebuffer();
   return framebuffer;
 }
 
@@ -138,9 +144,7 @@ GLuint GlTexture::FramebufferWithDepth() {
   glGenRenderbuffers(1, &depth);
   glBindRenderbuffer(GL_RENDERBUFFER, depth);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-  glGenFramebuffers(1, &framebufferWithDepth);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebufferWithDepth);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  framebufferWithDepth = NewFramebuffer();
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
   return framebufferWithDepth;
 }

@@ -43,6 +43,8 @@ class GlTexture : public TextureData {
   GLuint FramebufferWithDepth();
 
  private:
+  GLuint NewFramebuffer() const;
+
   std::shared_ptr<const Window> window;
   GLuint name = 0;
   GLuint framebuffer = 0;

@@ -25,11 +25,11 @@ void BeginPicture(GLuint framebuffer, glm::ivec2 size, Color background, std::op
     glEnable(GL_SCISSOR_TEST);
   }
   glClearColor(background.r, background.g, background.b, background.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
-// The same for a 3D view. A software driver clears a part of a picture by drawing over it, and does that its fast way
-// only where the picture has no depth, so the colour is cleared before the depth is.
+// The same for a 3D view, whose depth is then cleared over the same area. A software driver clears a part of a
+// picture by drawing over it, and does that its fast way only where the picture has no depth.
 void Begin3DPicture(GlTexture& picture, const Rect& area) {
   BeginPicture(picture.Framebuffer(), picture.Size(), Transparent, area);
   glBindFramebuffer(GL_FRAMEBUFFER, picture.FramebufferWithDepth());
