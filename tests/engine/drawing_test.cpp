@@ -194,6 +194,27 @@ TEST_F(Drawing, SkipsWhatIsOffScreenOrUnderAnOpaquePanel) {
   EXPECT_EQ(quads(), 2);
 }
 
+// Under a picture that is opaque but for its rounded corners, a box under its middle is left out, and one under a
+// corner is drawn; and it is drawn the same either way.
+TEST_F(Drawing, LeavesOutWhatTheOpaqueMiddleOfALaterPictureHides) {
+  const auto rounded = [](int x, int y) {
+    const float beyond = Length(glm::max(glm::abs(Vec2(x, y) + 0.5f - 32.0f) - 20.0f, 0.0f));
+    return White.WithAlpha(Clamp01(12.5f - beyond));
+  };
+  Box({60, 60}, {90, 90}, PureRed);
+  Box({22, 22}, {30, 30}, PureGreen);
+  Box({20.3f, 20.3f}, {140.3f, 140.3f}, PureBlue, MakeSprite(Bitmap::Painted(64, 64, rounded)));
+
+  std::vector<Pixel> colors;
+  Painter painter;
+  for (const PaintedQuad& quad : painter.Paint(GetEngine().scene).Painted()) colors.push_back(quad.quad[0].color);
+  EXPECT_THAT(colors, testing::Not(testing::Contains(Pixel::Of(PureRed))));
+  EXPECT_THAT(colors, testing::Contains(Pixel::Of(PureGreen)));
+  const Bitmap picture = Picture();
+  EXPECT_THAT(picture.At(75, 75), Is(PureBlue));
+  EXPECT_THAT(picture.At(23, 23), Is(PureGreen));
+}
+
 TEST_F(Drawing, ACaptureCanBeReducedAndShownTheRightWayUp) {
   const Node image = Box({0, 0}, {200, 200}, White).SetTexture(graphics.NewTexture(Quarters()));
   Frame();
@@ -441,6 +462,56 @@ TEST(Batching, KeepsTexturesAndAtlasesApartAndPutsQuadsInTheOrderOfTheirBatches)
   std::vector<float> lefts;
   for (const Quad& quad : list.quads) lefts.push_back(quad[0].position.x);
   EXPECT_EQ(lefts, (std::vector<float>{0, 40, 20, 60}));
+}
+
+TEST(Hiding, LeavesOutOnlyWhatALaterOpaqueQuadOrCoverHoldsWhole) {
+  // A quad ten pixels square at the left, and a later one over the first thirty pixels.
+  struct Case {
+    const char* name;
+    float left;
+    Needs later;
+    bool turned = false;
+    std::vector<float> drawn;
+  };
+  constexpr Needs Picture = Needs::Texels | Needs::Blending;
+  const Case cases[] = {
+      {"an opaque quad hides what it holds", 10, Needs::Texels, false, {0}},
+      {"but not what reaches beyond it", 25, Needs::Texels, false, {25, 0}},
+      {"nor does one that blends", 10, Picture, false, {10, 0}},
+      {"or has soft edges", 10, Needs::Coverage, false, {10, 0}},
+      {"or is turned", 10, Needs::Texels, true, {10, 0}},
+  };
+  for (const auto& [name, left, later, turned, drawn] : cases) {
+    DrawList list;
+    list.Add(QuadAt(left), nullptr, Picture, 100);
+    Quad cover = QuadAt(0);
+    for (Vertex& corner : cover) corner.position *= 3.0f;
+    if (turned) cover[3].position.x += 1;
+    list.Add(cover, nullptr, later, 900);
+    list.Seal();
+    std::vector<float> lefts;
+    for (const PaintedQuad& quad : list.Painted()) lefts.push_back(quad.bounds.min.x);
+    EXPECT_EQ(lefts, drawn) << name;
+    EXPECT_EQ(list.quads.size(), drawn.size()) << name;
+  }
+}
+
+TEST(Hiding, ACoverHidesTheQuadsBeforeItsFirstAndKeepsTheBatchesInOrder) {
+  DrawList list;
+  list.Add(QuadAt(0), nullptr, Needs::Texels | Needs::Blending, 100);
+  list.Add(QuadAt(20), std::make_shared<TextureData>(1, 1), Needs::Texels | Needs::Blending, 100);
+  list.Add(QuadAt(40), nullptr, Needs::Texels | Needs::Blending, 100);
+  list.Add(QuadAt(60), nullptr, Needs::Texels | Needs::Blending, 100);
+  list.AddCover({{-1, -1}, {51, 11}}, 2);
+  list.Seal();
+
+  std::vector<float> lefts;
+  for (const Quad& quad : list.quads) lefts.push_back(quad[0].position.x);
+  EXPECT_EQ(lefts, (std::vector<float>{40, 60}));
+  ASSERT_EQ(list.batches.size(), 2);
+  EXPECT_EQ(list.batches[0].quadCount, 2);
+  EXPECT_EQ(list.batches[1].quadCount, 0);
+  EXPECT_EQ(list.batches[0].bounds, (Rect{{40, 0}, {70, 10}}));
 }
 
 // A quad from the atlas, whose texels are its pixels on an atlas of 200.

@@ -29,42 +29,54 @@ constexpr Pixel OpaqueWhite{255, 255, 255, 255};
 // Below this many texels a part is too small to be worth drawing on its own.
 constexpr int SmallestCore = 4;
 
-bool IsUniform(const Bitmap& picture, glm::ivec2 min, glm::ivec2 max, Pixel texel) {
+template <typename Test>
+bool AllPass(glm::ivec2 min, glm::ivec2 max, const Test& test) {
   for (int y = min.y; y <= max.y; ++y) {
     for (int x = min.x; x <= max.x; ++x) {
-      if (picture.At(x, y) != texel) return false;
+      if (!test(x, y)) return false;
     }
   }
   return true;
 }
 
-// The rectangle of texels about the middle where all are alike: as wide as the middle row and column allow, then
-// narrowed on every side until its edges, and then all of it, are alike.
-std::optional<Uniform> UniformCore(const Bitmap& picture) {
+// The rectangle of texels about the middle that all pass a test: as wide as the middle row and column allow, then
+// narrowed on every side until its edges, and then all of it, pass. As fractions of the picture, from the middle of
+// its first texel to the middle of its last, where a linear filter reads no other.
+template <typename Test>
+std::optional<Rect> PartAboutTheMiddle(const Bitmap& picture, const Test& test) {
   const glm::ivec2 middle(picture.width / 2, picture.height / 2);
-  const Pixel texel = picture.At(middle.x, middle.y);
+  if (!test(middle.x, middle.y)) return std::nullopt;
   glm::ivec2 min = middle;
   glm::ivec2 max = middle;
-  while (min.x > 0 && picture.At(min.x - 1, middle.y) == texel) --min.x;
-  while (max.x + 1 < picture.width && picture.At(max.x + 1, middle.y) == texel) ++max.x;
-  while (min.y > 0 && picture.At(middle.x, min.y - 1) == texel) --min.y;
-  while (max.y + 1 < picture.height && picture.At(middle.x, max.y + 1) == texel) ++max.y;
-  const auto edgesAlike = [&] {
-    return IsUniform(picture, min, {max.x, min.y}, texel) && IsUniform(picture, {min.x, max.y}, max, texel) &&
-           IsUniform(picture, min, {min.x, max.y}, texel) && IsUniform(picture, {max.x, min.y}, max, texel);
+  while (min.x > 0 && test(min.x - 1, middle.y)) --min.x;
+  while (max.x + 1 < picture.width && test(max.x + 1, middle.y)) ++max.x;
+  while (min.y > 0 && test(middle.x, min.y - 1)) --min.y;
+  while (max.y + 1 < picture.height && test(middle.x, max.y + 1)) ++max.y;
+  const auto edgesPass = [&] {
+    return AllPass(min, {max.x, min.y}, test) && AllPass({min.x, max.y}, max, test) &&
+           AllPass(min, {min.x, max.y}, test) && AllPass({max.x, min.y}, max, test);
   };
-  while (glm::all(glm::greaterThanEqual(max - min, glm::ivec2(SmallestCore))) && !edgesAlike()) {
+  while (glm::all(glm::greaterThanEqual(max - min, glm::ivec2(SmallestCore))) && !edgesPass()) {
     ++min;
     --max;
   }
-  if (glm::any(glm::lessThan(max - min, glm::ivec2(SmallestCore))) || !IsUniform(picture, min, max, texel)) {
-    return std::nullopt;
-  }
-  // A texel's middle is half a texel in, and the filter reads the next one beyond it.
+  if (glm::any(glm::lessThan(max - min, glm::ivec2(SmallestCore))) || !AllPass(min, max, test)) return std::nullopt;
   const Vec2 size(picture.width, picture.height);
   const Rect part{(Vec2(min) + 0.5f) / size, (Vec2(max) + 0.5f) / size};
   if (!part.Contains(Vec2(0.5f))) return std::nullopt;
-  return Uniform{part, texel, Vec2(0)};
+  return part;
+}
+
+// The largest part about the middle where all texels are alike.
+std::optional<Uniform> UniformCore(const Bitmap& picture) {
+  const Pixel texel = picture.At(picture.width / 2, picture.height / 2);
+  const std::optional<Rect> part = PartAboutTheMiddle(picture, [&](int x, int y) { return picture.At(x, y) == texel; });
+  if (!part) return std::nullopt;
+  return Uniform{*part, texel, Vec2(0)};
+}
+
+std::optional<Rect> OpaquePart(const Bitmap& picture) {
+  return PartAboutTheMiddle(picture, [&](int x, int y) { return picture.At(x, y).a == 255; });
 }
 
 // The texels that a linear filter reads for the points from `from` to `to`, as fractions of `length` texels.
@@ -187,7 +199,7 @@ Region Atlas::ForSprite(const Sprite& sprite, Vec2 pixels) {
     const Vec2 border = Vec2(static_cast<float>(sprite->border)) / Vec2(sprite->bitmap.width, sprite->bitmap.height);
     core->sides = PlainSides(reduced, border, core->texel);
   }
-  return Add(key, reduced, sprite, Vec2(0), core, ContentOf(reduced));
+  return Add(key, reduced, sprite, Vec2(0), core, ContentOf(reduced), OpaquePart(reduced));
 }
 
 Region Atlas::White() {
@@ -222,7 +234,8 @@ void Atlas::Start(int newSide) {
   side = newSide;
   entries.clear();
   packer = std::make_unique<Packer>(side);
-  white = Add({Kind::Image, nullptr, {1, 1}}, {1, 1, {OpaqueWhite}}, nullptr);
+  white = Add({Kind::Image, nullptr, {1, 1}}, {1, 1, {OpaqueWhite}}, nullptr, Vec2(0), std::nullopt, {Vec2(0), Vec2(1)},
+              Rect{Vec2(0), Vec2(1)});
 }
 
 const Region* Atlas::Find(const Key& key) const {
@@ -231,7 +244,7 @@ const Region* Atlas::Find(const Key& key) const {
 }
 
 Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing, std::optional<Uniform> core,
-                  const Rect& content) {
+                  const Rect& content, std::optional<Rect> opaque) {
   Bitmap padded = Extruded(bitmap, Gutter);
   std::optional<glm::ivec2> origin = Ready().Place(padded);
   if (!origin) {
@@ -244,7 +257,7 @@ Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Ve
   const Vec2 corner(*origin + Gutter);
   const Vec2 size(bitmap.width, bitmap.height);
   if (core) core->whiteUv = white.uv.Center();
-  const Region region{{corner / Vec2(side), (corner + size) / Vec2(side)}, size, bearing, core, content};
+  const Region region{{corner / Vec2(side), (corner + size) / Vec2(side)}, size, bearing, core, content, opaque};
   entries.emplace(key, Entry{region, sprite});
   return region;
 }

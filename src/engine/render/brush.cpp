@@ -53,6 +53,12 @@ Brush::Brush(DrawList& list, const Affine& toWorld, Edges edges, Texels texels, 
 
 void Brush::Fill(const Rect& rect, const Region& region, Pixel color) const {
   if (glm::any(glm::lessThanEqual(region.content.Size(), Vec2(0)))) return;
+  const int first = list.QuadsAdded();
+  FillQuads(rect, region, color);
+  if (const std::optional<Rect> covered = OpaquePixels(rect, region, color)) list.AddCover(*covered, first);
+}
+
+void Brush::FillQuads(const Rect& rect, const Region& region, Pixel color) const {
   const Rect drawn = DrawnPart(region);
   if (region.core && HasLargeCore(rect, drawn, *region.core)) {
     const Rect& part = region.core->part;
@@ -141,6 +147,25 @@ void Brush::FillRamp(const Rect& rect, const Region& white, std::span<const Pixe
   }
 }
 
+// Where the picture's opaque part is drawn at full coverage in an opaque colour, what is under it does not show.
+std::optional<Rect> Brush::OpaquePixels(const Rect& rect, const Region& region, Pixel color) const {
+  if (!region.opaque || color.a < 255 || !toWorld.IsUpright()) return std::nullopt;
+  const auto world = [&](Vec2 a, Vec2 b) {
+    const Vec2 from = toWorld(a);
+    const Vec2 to = toWorld(b);
+    return Rect{glm::min(from, to), glm::max(from, to)};
+  };
+  const Rect& part = *region.opaque;
+  Rect covered = world(glm::mix(rect.min, rect.max, part.min), glm::mix(rect.min, rect.max, part.max));
+  if (edges == Edges::Smooth) {
+    // A pixel is covered whole where its middle is half a pixel or more within the rectangle.
+    const Rect inner = world(rect.min, rect.max).Grown(-HalfPixel);
+    covered = {glm::max(covered.min, inner.min), glm::min(covered.max, inner.max)};
+  }
+  if (glm::any(glm::lessThanEqual(covered.Size(), Vec2(0)))) return std::nullopt;
+  return covered;
+}
+
 Brush::Cut Brush::CutAt(const Rect& rect, const Region& region, Vec2 ofRect, Vec2 ofPicture) const {
   Cut cut{glm::mix(rect.min, rect.max, ofRect), glm::mix(region.uv.min, region.uv.max, ofPicture), Vec2(1), Vec2(1)};
   if (edges == Edges::Smooth) {
@@ -172,7 +197,7 @@ void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const 
   if (texels == Texels::SeeThrough || color.a < 255) needs = needs | Needs::Blending;
   if (IsInside(left, right, bottom, top)) return AddQuad(left, right, bottom, top, color, needs);
 
-  // The parts keep the blending, so that they go on to the batch that the first of them takes.
+  // The parts that are not covered whole need blending.
   needs = needs | Needs::Blending;
   if (toWorld.IsUpright()) {
     const Runs rows = RunsBetween(bottom, top, 1);
@@ -182,7 +207,11 @@ void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const 
       for (const Run& row : rows.All()) {
         for (const Run& column : columns.All()) {
           const Pixel part = Covered(color, column.coverage * row.coverage);
-          if (part != Pixel{}) AddQuad(column.from, column.to, row.from, row.to, part, needs);
+          // One that is covered whole needs no blending unless its texels do.
+          const bool opaque = part.a == 255 && texels != Texels::SeeThrough;
+          if (part != Pixel{}) {
+            AddQuad(column.from, column.to, row.from, row.to, part, opaque ? Without(needs, Needs::Blending) : needs);
+          }
         }
       }
       return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "engine/affine.h"
@@ -58,6 +59,8 @@ class Brush {
     std::span<const Run> All() const { return {runs.data(), static_cast<std::size_t>(count)}; }
   };
 
+  void FillQuads(const Rect& rect, const Region& region, Pixel color) const;
+  std::optional<Rect> OpaquePixels(const Rect& rect, const Region& region, Pixel color) const;
   Cut CutAt(const Rect& rect, const Region& region, Vec2 ofRect, Vec2 ofPicture) const;
   // Moves the cuts at two opposite corners of `part` of the rectangle outward, to make room for a smooth edge, where
   // they lie on its edges.

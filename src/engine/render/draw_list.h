@@ -32,6 +32,10 @@ constexpr Needs operator|(Needs a, Needs b) {
   return static_cast<Needs>(static_cast<int>(a) | static_cast<int>(b));
 }
 
+constexpr Needs Without(Needs needs, Needs taken) {
+  return static_cast<Needs>(static_cast<int>(needs) & ~static_cast<int>(taken));
+}
+
 // Whether a batch with `given` draws a quad that needs `wanted` as it would be drawn with only that.
 constexpr bool Gives(Needs given, Needs wanted) {
   return (given | wanted) == given;
@@ -93,30 +97,45 @@ class DrawList {
   std::vector<Quad> quads;
   std::vector<Batch> batches;
 
-  // `pixels` is the quad's area on the screen.
+  // `pixels` is the quad's area on the screen. An upright quad that needs neither blending nor coverage hides what
+  // came before it.
   void Add(const Quad& quad, const Texture& texture, Needs needs, float pixels);
+  // The quads added from `first` on leave nothing of what is under them in `area`, in screen pixels, which hides the
+  // quads that came before.
+  void AddCover(const Rect& area, int first);
   // Goes to the device before any quad that is added after it.
   void Add(Patch patch);
   // What is in the list is still drawn from the old atlas.
   void RestartAtlas(int size);
-  // Puts the quads in the order of their batches.
+  // Leaves out what is hidden, and puts the quads in the order of their batches.
   void Seal();
   void Clear();
 
-  // In the order in which they were added, which draws the same pixels as the order of the batches.
+  // In the order in which they were added, which draws the same pixels as the order of the batches; once the list is
+  // sealed, without those that it leaves out.
   const std::vector<PaintedQuad>& Painted() const { return painted; }
   bool RestartsAtlas() const { return firstOfAtlas > 0 || (!batches.empty() && batches.front().newAtlasSize); }
+  int QuadsAdded() const { return static_cast<int>(painted.size()); }
 
  private:
   // Of each batch, the quads in `painted`.
   using Members = std::vector<int>;
 
+  struct Cover {
+    Rect area;
+    // It hides the quads before this one.
+    int first;
+  };
+
+  // Takes out the quads that later ones hide.
+  void Hide();
   int BatchFor(const Texture& texture, Needs needs, float pixels, const Rect& bounds);
   bool Overlaps(int batch, const Rect& bounds, int& checks) const;
   int NewBatch(const Texture& texture, Needs needs);
 
   std::vector<PaintedQuad> painted;
   std::vector<Members> members;
+  std::vector<Cover> covers;
   // The batches before it draw from an atlas that is no more.
   int firstOfAtlas = 0;
   // For each need, the pixels of the quads that have it and were drawn reading texels that they do not need.
