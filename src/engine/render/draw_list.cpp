@@ -105,7 +105,7 @@ void DrawList::Clear() {
 // From the last quad to the first, each is tested against the covers that come after it, in a grid of the squares of
 // the screen that they reach. One that a cover holds is left out.
 void DrawList::Hide() {
-  if (covers.empty()) return;
+  if (covers.empty() || painted.empty()) return;
   Rect reach{Vec2(INFINITY), Vec2(-INFINITY)};
   for (const PaintedQuad& quad : painted) reach = reach.Joined(quad.bounds);
   // Larger squares for a list that reaches far beyond the screen.
