@@ -639,13 +639,15 @@ class Redrawing : public Drawing {
     wholeLayer.Anchor(BottomLeft, {0, 0}).SetSize({0, 0}).SetScale(1 / whole.GetEngine().scene.ScaleFactor());
   }
 
-  // A ground, a box that moves, a glow over it, one box that goes, one that comes and text that changes.
+  // A ground, a box that moves, away from one that it hid, a glow over it, one box that goes, one that comes and text
+  // that changes.
   static Node Stage(const Node& layer, float shift, bool later) {
     const Node stage = layer.NewChild("Stage");
     const auto box = [&](Vec2 min, Vec2 max, Color color) {
       return stage.NewChild("Box").SetImage(nullptr, color).SetPosition((min + max) / 2.0f).SetSize(max - min);
     };
     box({0, 0}, {200, 200}, Color::Grey(0.3f));
+    box({45, 25}, {55, 35}, PureGreen);
     box(Vec2(20 + shift, 20), Vec2(60 + shift, 60), PureRed).SetRotation(later ? 10 : 0);
     box({40, 40}, {90, 90}, White.WithAlpha(0.4f)).SetShadow({PureBlue, 10, {0, 0}, true});
     box({140, 20}, {180, 60}, PureGreen).SetActive(!later);
@@ -673,6 +675,7 @@ TEST_F(Redrawing, AFrameDrawnOverTheLastComesOutAsIfDrawnWhole) {
   EXPECT_EQ(differing, 0);
   EXPECT_THAT(redrawn.At(140, 40), Is(PureRed)) << "the box, moved";
   EXPECT_THAT(redrawn.At(25, 25), Is(Color::Grey(0.3f))) << "where it was";
+  EXPECT_THAT(redrawn.At(50, 30), Is(PureGreen)) << "what it hid";
 }
 
 TEST_F(Drawing, APartOfTheScreenIsCapturedInPlace) {
