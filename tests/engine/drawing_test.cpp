@@ -194,14 +194,15 @@ TEST_F(Drawing, SkipsWhatIsOffScreenOrUnderAnOpaquePanel) {
   EXPECT_EQ(quads(), 2);
 }
 
-// Under a picture that is opaque but for its rounded corners, a box under its middle is left out, and one under a
-// corner is drawn; and it is drawn the same either way.
+// Under a picture that is opaque but for its rounded corners, a box under its middle or beside it, between the
+// corners, is left out, and one under a corner is drawn; and it is drawn the same either way.
 TEST_F(Drawing, LeavesOutWhatTheOpaqueMiddleOfALaterPictureHides) {
   const auto rounded = [](int x, int y) {
     const float beyond = Length(glm::max(glm::abs(Vec2(x, y) + 0.5f - 32.0f) - 20.0f, 0.0f));
     return White.WithAlpha(Clamp01(12.5f - beyond));
   };
   Box({60, 60}, {90, 90}, PureRed);
+  Box({24, 70}, {28, 90}, PureRed);
   Box({22, 22}, {30, 30}, PureGreen);
   Box({20.3f, 20.3f}, {140.3f, 140.3f}, PureBlue, MakeSprite(Bitmap::Painted(64, 64, rounded)));
 
@@ -212,6 +213,7 @@ TEST_F(Drawing, LeavesOutWhatTheOpaqueMiddleOfALaterPictureHides) {
   EXPECT_THAT(colors, testing::Contains(Pixel::Of(PureGreen)));
   const Bitmap picture = Picture();
   EXPECT_THAT(picture.At(75, 75), Is(PureBlue));
+  EXPECT_THAT(picture.At(26, 80), Is(PureBlue));
   EXPECT_THAT(picture.At(23, 23), Is(PureGreen));
 }
 

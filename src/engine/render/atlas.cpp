@@ -75,8 +75,43 @@ std::optional<Uniform> UniformCore(const Bitmap& picture) {
   return Uniform{*part, texel, Vec2(0)};
 }
 
-std::optional<Rect> OpaquePart(const Bitmap& picture) {
-  return PartAboutTheMiddle(picture, [&](int x, int y) { return picture.At(x, y).a == 255; });
+// The rows about the middle that are opaque as far as the middle row is, or with `axis` 1 the columns.
+std::optional<Rect> OpaqueBand(const Bitmap& picture, int axis) {
+  const glm::ivec2 size(picture.width, picture.height);
+  const auto opaque = [&](glm::ivec2 along) {
+    return picture.At(axis == 0 ? along.x : along.y, axis == 0 ? along.y : along.x).a == 255;
+  };
+  const glm::ivec2 length = axis == 0 ? size : glm::ivec2(size.y, size.x);
+  const glm::ivec2 middle = length / 2;
+  if (!opaque(middle)) return std::nullopt;
+  glm::ivec2 min = middle;
+  glm::ivec2 max = middle;
+  while (min.x > 0 && opaque({min.x - 1, middle.y})) --min.x;
+  while (max.x + 1 < length.x && opaque({max.x + 1, middle.y})) ++max.x;
+  const auto rowOpaque = [&](int row) {
+    for (int x = min.x; x <= max.x; ++x) {
+      if (!opaque({x, row})) return false;
+    }
+    return true;
+  };
+  while (min.y > 0 && rowOpaque(min.y - 1)) --min.y;
+  while (max.y + 1 < length.y && rowOpaque(max.y + 1)) ++max.y;
+  if (glm::any(glm::lessThan(max - min, glm::ivec2(SmallestCore)))) return std::nullopt;
+  const Rect band{(Vec2(min) + 0.5f) / Vec2(length), (Vec2(max) + 0.5f) / Vec2(length)};
+  if (axis == 0) return band;
+  return Rect{{band.min.y, band.min.x}, {band.max.y, band.max.x}};
+}
+
+// The largest opaque part about the middle, and the widest and the tallest.
+std::vector<Rect> OpaquePartsOf(const Bitmap& picture) {
+  std::vector<Rect> parts;
+  const auto add = [&](std::optional<Rect> part) {
+    if (part && std::ranges::find(parts, *part) == parts.end()) parts.push_back(*part);
+  };
+  add(PartAboutTheMiddle(picture, [&](int x, int y) { return picture.At(x, y).a == 255; }));
+  add(OpaqueBand(picture, 0));
+  add(OpaqueBand(picture, 1));
+  return parts;
 }
 
 // The texels that a linear filter reads for the points from `from` to `to`, as fractions of `length` texels.
@@ -199,7 +234,7 @@ Region Atlas::ForSprite(const Sprite& sprite, Vec2 pixels) {
     const Vec2 border = Vec2(static_cast<float>(sprite->border)) / Vec2(sprite->bitmap.width, sprite->bitmap.height);
     core->sides = PlainSides(reduced, border, core->texel);
   }
-  return Add(key, reduced, sprite, Vec2(0), core, ContentOf(reduced), OpaquePart(reduced));
+  return Add(key, reduced, sprite, Vec2(0), core, ContentOf(reduced), OpaquePartsOf(reduced));
 }
 
 Region Atlas::White() {
@@ -235,7 +270,7 @@ void Atlas::Start(int newSide) {
   entries.clear();
   packer = std::make_unique<Packer>(side);
   white = Add({Kind::Image, nullptr, {1, 1}}, {1, 1, {OpaqueWhite}}, nullptr, Vec2(0), std::nullopt, {Vec2(0), Vec2(1)},
-              Rect{Vec2(0), Vec2(1)});
+              std::array{Rect{Vec2(0), Vec2(1)}});
 }
 
 const Region* Atlas::Find(const Key& key) const {
@@ -244,7 +279,7 @@ const Region* Atlas::Find(const Key& key) const {
 }
 
 Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing, std::optional<Uniform> core,
-                  const Rect& content, std::optional<Rect> opaque) {
+                  const Rect& content, std::span<const Rect> opaque) {
   Bitmap padded = Extruded(bitmap, Gutter);
   std::optional<glm::ivec2> origin = Ready().Place(padded);
   if (!origin) {
@@ -257,7 +292,9 @@ Region Atlas::Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Ve
   const Vec2 corner(*origin + Gutter);
   const Vec2 size(bitmap.width, bitmap.height);
   if (core) core->whiteUv = white.uv.Center();
-  const Region region{{corner / Vec2(side), (corner + size) / Vec2(side)}, size, bearing, core, content, opaque};
+  Region region{{corner / Vec2(side), (corner + size) / Vec2(side)}, size, bearing, core, content};
+  region.opaqueParts = static_cast<int>(std::min(opaque.size(), region.opaque.size()));
+  std::ranges::copy(opaque.first(region.opaqueParts), region.opaque.begin());
   entries.emplace(key, Entry{region, sprite});
   return region;
 }

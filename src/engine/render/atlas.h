@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/draw_list.h"
@@ -34,9 +35,12 @@ struct Region {
   std::optional<Uniform> core;
   // As fractions of the picture, the part of a sprite's or a shadow's picture beyond which every texel is clear.
   Rect content{Vec2(0), Vec2(1)};
-  // As fractions of the picture, a part about the middle of a sprite's picture where a linear filter reads only
-  // opaque texels, if it has one.
-  std::optional<Rect> opaque;
+  // As fractions of the picture, parts about the middle of a sprite's picture where a linear filter reads only opaque
+  // texels: the first `opaqueParts` of these.
+  std::array<Rect, 3> opaque{};
+  int opaqueParts = 0;
+
+  std::span<const Rect> OpaqueParts() const { return std::span(opaque).first(opaqueParts); }
 };
 
 // Keeps sprites, shadows and glyphs in one texture, each at the size at which it is needed. It holds no pixels: what
@@ -86,7 +90,7 @@ class Atlas {
   const Region* Find(const Key& key) const;
   Region Add(const Key& key, const Bitmap& bitmap, const Sprite& sprite, Vec2 bearing = Vec2(0),
              std::optional<Uniform> core = std::nullopt, const Rect& content = {Vec2(0), Vec2(1)},
-             std::optional<Rect> opaque = std::nullopt);
+             std::span<const Rect> opaque = {});
   // The packer, made with the white when it is first needed: patches sent before the first frame would be lost.
   Packer& Ready();
   void Start(int newSide);

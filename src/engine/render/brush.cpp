@@ -55,7 +55,9 @@ void Brush::Fill(const Rect& rect, const Region& region, Pixel color) const {
   if (glm::any(glm::lessThanEqual(region.content.Size(), Vec2(0)))) return;
   const int first = list.QuadsAdded();
   FillQuads(rect, region, color);
-  if (const std::optional<Rect> covered = OpaquePixels(rect, region, color)) list.AddCover(*covered, first);
+  for (const Rect& part : region.OpaqueParts()) {
+    if (const std::optional<Rect> covered = OpaquePixels(rect, part, color)) list.AddCover(*covered, first);
+  }
 }
 
 void Brush::FillQuads(const Rect& rect, const Region& region, Pixel color) const {
@@ -147,15 +149,14 @@ void Brush::FillRamp(const Rect& rect, const Region& white, std::span<const Pixe
   }
 }
 
-// Where the picture's opaque part is drawn at full coverage in an opaque colour, what is under it does not show.
-std::optional<Rect> Brush::OpaquePixels(const Rect& rect, const Region& region, Pixel color) const {
-  if (!region.opaque || color.a < 255 || !toWorld.IsUpright()) return std::nullopt;
+// Where an opaque part of the picture is drawn at full coverage in an opaque colour, what is under it does not show.
+std::optional<Rect> Brush::OpaquePixels(const Rect& rect, const Rect& part, Pixel color) const {
+  if (color.a < 255 || !toWorld.IsUpright()) return std::nullopt;
   const auto world = [&](Vec2 a, Vec2 b) {
     const Vec2 from = toWorld(a);
     const Vec2 to = toWorld(b);
     return Rect{glm::min(from, to), glm::max(from, to)};
   };
-  const Rect& part = *region.opaque;
   Rect covered = world(glm::mix(rect.min, rect.max, part.min), glm::mix(rect.min, rect.max, part.max));
   if (edges == Edges::Smooth) {
     // A pixel is covered whole where its middle is half a pixel or more within the rectangle.

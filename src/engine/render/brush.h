@@ -60,7 +60,7 @@ class Brush {
   };
 
   void FillQuads(const Rect& rect, const Region& region, Pixel color) const;
-  std::optional<Rect> OpaquePixels(const Rect& rect, const Region& region, Pixel color) const;
+  std::optional<Rect> OpaquePixels(const Rect& rect, const Rect& part, Pixel color) const;
   Cut CutAt(const Rect& rect, const Region& region, Vec2 ofRect, Vec2 ofPicture) const;
   // Moves the cuts at two opposite corners of `part` of the rectangle outward, to make room for a smooth edge, where
   // they lie on its edges.
