@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/numbers.h"
@@ -36,7 +37,10 @@ struct Rect {
 
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) / 2.0f; }
+  // None for a rectangle turned inside out.
+  float Area() const { return std::max(max.x - min.x, 0.0f) * std::max(max.y - min.y, 0.0f); }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool Contains(const Rect& other) const { return Contains(other.min) && Contains(other.max); }
   // Whether they share some area, more than an edge.
   bool Overlaps(const Rect& other) const {
     return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
@@ -46,6 +50,11 @@ struct Rect {
     return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
   }
   Rect Joined(const Rect& other) const { return Including(other.min).Including(other.max); }
+  // Of no area, at a corner of what they share, where they do not meet.
+  Rect Intersected(const Rect& other) const {
+    const Vec2 low{std::max(min.x, other.min.x), std::max(min.y, other.min.y)};
+    return {low, {std::max(std::min(max.x, other.max.x), low.x), std::max(std::min(max.y, other.max.y), low.y)}};
+  }
 
   friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -77,29 +77,26 @@ std::optional<Uniform> UniformCore(const Bitmap& picture) {
 
 // The rows about the middle that are opaque as far as the middle row is, or with `axis` 1 the columns.
 std::optional<Rect> OpaqueBand(const Bitmap& picture, int axis) {
-  const glm::ivec2 size(picture.width, picture.height);
-  const auto opaque = [&](glm::ivec2 along) {
-    return picture.At(axis == 0 ? along.x : along.y, axis == 0 ? along.y : along.x).a == 255;
+  // Along the band and across it.
+  const auto flip = [&](glm::ivec2 v) { return axis == 0 ? v : glm::ivec2(v.y, v.x); };
+  const glm::ivec2 length = flip({picture.width, picture.height});
+  const auto opaque = [&](int along, int across) {
+    const glm::ivec2 texel = flip({along, across});
+    return picture.At(texel.x, texel.y).a == 255;
   };
-  const glm::ivec2 length = axis == 0 ? size : glm::ivec2(size.y, size.x);
   const glm::ivec2 middle = length / 2;
-  if (!opaque(middle)) return std::nullopt;
+  if (!opaque(middle.x, middle.y)) return std::nullopt;
   glm::ivec2 min = middle;
   glm::ivec2 max = middle;
-  while (min.x > 0 && opaque({min.x - 1, middle.y})) --min.x;
-  while (max.x + 1 < length.x && opaque({max.x + 1, middle.y})) ++max.x;
-  const auto rowOpaque = [&](int row) {
-    for (int x = min.x; x <= max.x; ++x) {
-      if (!opaque({x, row})) return false;
-    }
-    return true;
-  };
+  while (min.x > 0 && opaque(min.x - 1, middle.y)) --min.x;
+  while (max.x + 1 < length.x && opaque(max.x + 1, middle.y)) ++max.x;
+  const auto rowOpaque = [&](int row) { return AllPass({min.x, row}, {max.x, row}, opaque); };
   while (min.y > 0 && rowOpaque(min.y - 1)) --min.y;
   while (max.y + 1 < length.y && rowOpaque(max.y + 1)) ++max.y;
   if (glm::any(glm::lessThan(max - min, glm::ivec2(SmallestCore)))) return std::nullopt;
-  const Rect band{(Vec2(min) + 0.5f) / Vec2(length), (Vec2(max) + 0.5f) / Vec2(length)};
-  if (axis == 0) return band;
-  return Rect{{band.min.y, band.min.x}, {band.max.y, band.max.x}};
+  const Vec2 low = (Vec2(min) + 0.5f) / Vec2(length);
+  const Vec2 high = (Vec2(max) + 0.5f) / Vec2(length);
+  return axis == 0 ? Rect{low, high} : Rect{{low.y, low.x}, {high.y, high.x}};
 }
 
 // The largest opaque part about the middle, and the widest and the tallest.

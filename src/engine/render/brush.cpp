@@ -160,10 +160,9 @@ std::optional<Rect> Brush::OpaquePixels(const Rect& rect, const Rect& part, Pixe
   Rect covered = world(glm::mix(rect.min, rect.max, part.min), glm::mix(rect.min, rect.max, part.max));
   if (edges == Edges::Smooth) {
     // A pixel is covered whole where its middle is half a pixel or more within the rectangle.
-    const Rect inner = world(rect.min, rect.max).Grown(-HalfPixel);
-    covered = {glm::max(covered.min, inner.min), glm::min(covered.max, inner.max)};
+    covered = covered.Intersected(world(rect.min, rect.max).Grown(-HalfPixel));
   }
-  if (glm::any(glm::lessThanEqual(covered.Size(), Vec2(0)))) return std::nullopt;
+  if (covered.Area() <= 0) return std::nullopt;
   return covered;
 }
 

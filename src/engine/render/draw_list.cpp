@@ -17,15 +17,6 @@ constexpr float MostCells = 64;
 // So near a pixel's middle, an edge may be taken to pass on either side of it.
 constexpr float NearMiddle = 1.0f / 64;
 
-float Area(const Rect& rect) {
-  const Vec2 size = glm::max(rect.Size(), 0.0f);
-  return size.x * size.y;
-}
-
-Rect Intersection(const Rect& a, const Rect& b) {
-  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
-
 // The squares of the pixels whose middles a cover surely draws, or that a quad may draw.
 Rect SurelyDrawn(const Rect& area) {
   return {glm::floor(area.min + (NearMiddle - 0.5f)) + 1.0f, glm::ceil(area.max - (NearMiddle + 0.5f))};
@@ -33,10 +24,6 @@ Rect SurelyDrawn(const Rect& area) {
 
 Rect MaybeDrawn(const Rect& area) {
   return {glm::ceil(area.min - (NearMiddle + 0.5f)), glm::floor(area.max + (NearMiddle - 0.5f)) + 1.0f};
-}
-
-bool IsWithin(const Rect& inner, const Rect& outer) {
-  return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
 }
 
 // Reading texels costs more than everything else together.
@@ -71,7 +58,7 @@ void DrawList::Add(const Quad& quad, const Texture& texture, Needs needs, float 
 }
 
 void DrawList::AddCover(const Rect& area, int first) {
-  if (Area(area) > 0) covers.push_back({area, first});
+  if (area.Area() > 0) covers.push_back({area, first});
 }
 
 void DrawList::Add(Patch patch) {
@@ -119,13 +106,14 @@ void DrawList::Hide() {
   const auto at = [&](glm::ivec2 cell) -> std::vector<int>& { return grid[cell.y * cells.x + cell.x]; };
 
   std::ranges::sort(covers, std::greater{}, &Cover::first);
+  const Rect drawable = MaybeDrawn(reach);
   std::size_t next = 0;
   std::vector<bool> hidden(painted.size());
   for (int index = QuadsAdded() - 1; index >= 0; --index) {
     for (; next < covers.size() && covers[next].first > index; ++next) {
-      const Rect area = Intersection(SurelyDrawn(covers[next].area), MaybeDrawn(reach));
+      const Rect area = SurelyDrawn(covers[next].area).Intersected(drawable);
       covers[next].area = area;
-      if (Area(area) <= 0) continue;
+      if (area.Area() <= 0) continue;
       const glm::ivec2 low = cellOf(area.min);
       const glm::ivec2 high = cellOf(area.max);
       for (int y = low.y; y <= high.y; ++y) {
@@ -134,7 +122,7 @@ void DrawList::Hide() {
     }
     const Rect drawn = MaybeDrawn(painted[index].bounds);
     hidden[index] =
-        std::ranges::any_of(at(cellOf(drawn.Center())), [&](int cover) { return IsWithin(drawn, covers[cover].area); });
+        std::ranges::any_of(at(cellOf(drawn.Center())), [&](int cover) { return covers[cover].area.Contains(drawn); });
   }
 
   if (std::ranges::none_of(hidden, std::identity())) return;

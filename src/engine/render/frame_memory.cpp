@@ -14,11 +14,6 @@ namespace {
 // How far ahead the lists are searched for a quad that they share again, after one that was added or taken away.
 constexpr int Lookahead = 48;
 
-float Area(const Rect& rect) {
-  const Vec2 size = glm::max(rect.Size(), 0.0f);
-  return size.x * size.y;
-}
-
 // Bit for bit but for the corners' places, which may differ by FrameMemory::Unmoved.
 bool Same(const PaintedQuad& a, const PaintedQuad& b) {
   if (a.picture != b.picture || a.needs != b.needs) return false;
@@ -36,7 +31,7 @@ bool Same(const PaintedQuad& a, const PaintedQuad& b) {
 
 // The pixels that joining two rectangles draws besides theirs, or fewer where they overlap.
 float Growth(const Rect& a, const Rect& b) {
-  return Area(a.Joined(b)) - Area(a) - Area(b);
+  return a.Joined(b).Area() - a.Area() - b.Area();
 }
 
 // Rectangles that together hold all that was added, no more than FrameMemory::MostAreas of them. They may overlap,
@@ -49,7 +44,7 @@ class Areas {
   void Add(const Rect& bounds) {
     Rect pixels{glm::clamp(glm::floor(bounds.min), screen.min, screen.max),
                 glm::clamp(glm::ceil(bounds.max), screen.min, screen.max)};
-    if (Area(pixels) == 0) return;
+    if (pixels.Area() == 0) return;
     for (bool joined = true; joined;) {
       joined = false;
       for (std::size_t i = 0; i < areas.size(); ++i) {
@@ -69,8 +64,8 @@ class Areas {
   // Joined further while drawing them in parts would take more draw calls than the list allows.
   std::vector<Rect> Taken(const DrawList& list) {
     float covered = 0;
-    for (const Rect& area : areas) covered += Area(area);
-    if (covered > FrameMemory::MostOfScreen * Area(screen)) AddAll();
+    for (const Rect& area : areas) covered += area.Area();
+    if (covered > FrameMemory::MostOfScreen * screen.Area()) AddAll();
     const int drawn =
         static_cast<int>(std::ranges::count_if(list.batches, [](const Batch& batch) { return batch.quadCount > 0; }));
     while (areas.size() > 1 && DrawCalls(list) > FrameMemory::MostDrawCallsPerBatch * drawn) JoinCheapestPair();

@@ -63,10 +63,6 @@ void AddIndices(std::size_t quad, std::vector<GLuint>& indices) {
     indices.push_back(static_cast<GLuint>(quad * std::tuple_size_v<Quad>) + corner);
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-  return {glm::max(a.min, b.min), glm::max(glm::min(a.max, b.max), glm::max(a.min, b.min))};
-}
-
 // Of one colour, without texels or soft edges.
 Quad PlainQuad(const Rect& area, Pixel color) {
   Quad quad;
@@ -143,7 +139,7 @@ void QuadPass::Draw(const DrawList& list, glm::ivec2 screenSize, std::span<const
       ScissorTo(areas[area]);
       DrawIndices(Needs::None, *atlas, 0, QuadIndices.size(), screenSize);
     }
-    ScissorTo(Intersection(areas[area], clip));
+    ScissorTo(areas[area].Intersected(clip));
     std::size_t first = QuadIndices.size();
     for (std::size_t batch = 0; batch < list.batches.size(); ++batch) {
       // The atlas changes only by adding to it while a frame is drawn in parts, so that all of it is there for the
