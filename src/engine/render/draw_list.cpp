@@ -51,6 +51,7 @@ void DrawList::Add(const Quad& quad, const Texture& texture, Needs needs, float 
   }
   const int batch = BatchFor(texture, needs, pixels, bounds);
   members[batch].push_back(static_cast<int>(painted.size()));
+  memberBounds[batch].push_back(bounds);
   painted.push_back({quad, bounds, texture ? texture->Picture() : 0, needs});
   ++batches[batch].quadCount;
   batches[batch].pixels += pixels;
@@ -72,6 +73,7 @@ void DrawList::RestartAtlas(int size) {
 }
 
 void DrawList::Seal() {
+  memberBounds.clear();
   Hide();
   quads.clear();
   for (const Members& batch : members) {
@@ -84,6 +86,7 @@ void DrawList::Clear() {
   batches.clear();
   painted.clear();
   members.clear();
+  memberBounds.clear();
   covers.clear();
   firstOfAtlas = 0;
   overdrawn.fill(0);
@@ -191,8 +194,8 @@ int DrawList::BatchFor(const Texture& texture, Needs needs, float pixels, const 
 
 bool DrawList::Overlaps(int batch, const Rect& bounds, int& checks) const {
   if (!batches[batch].bounds.Overlaps(bounds)) return false;
-  for (const int quad : members[batch]) {
-    if (++checks > MostOverlapChecks || painted[quad].bounds.Overlaps(bounds)) return true;
+  for (const Rect& member : memberBounds[batch]) {
+    if (++checks > MostOverlapChecks || member.Overlaps(bounds)) return true;
   }
   return false;
 }
@@ -200,6 +203,7 @@ bool DrawList::Overlaps(int batch, const Rect& bounds, int& checks) const {
 int DrawList::NewBatch(const Texture& texture, Needs needs) {
   batches.push_back({.texture = texture, .needs = needs});
   members.emplace_back();
+  memberBounds.emplace_back();
   return static_cast<int>(batches.size()) - 1;
 }
 

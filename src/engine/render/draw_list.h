@@ -135,6 +135,8 @@ class DrawList {
 
   std::vector<PaintedQuad> painted;
   std::vector<Members> members;
+  // Of each batch, its quads' bounds in the order of `members`, which are looked through for every quad added.
+  std::vector<std::vector<Rect>> memberBounds;
   std::vector<Cover> covers;
   // The batches before it draw from an atlas that is no more.
   int firstOfAtlas = 0;

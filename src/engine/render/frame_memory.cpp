@@ -4,6 +4,7 @@
 #include <glm/vector_relational.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -14,10 +15,13 @@ namespace {
 // How far ahead the lists are searched for a quad that they share again, after one that was added or taken away.
 constexpr int Lookahead = 48;
 
+// Of a corner, what follows its place.
+constexpr std::size_t Rest = sizeof(Vertex) - offsetof(Vertex, uv);
+static_assert(Rest % sizeof(std::uint32_t) == 0);
+
 // Bit for bit but for the corners' places, which may differ by FrameMemory::Unmoved.
 bool Same(const PaintedQuad& a, const PaintedQuad& b) {
   if (a.picture != b.picture || a.needs != b.needs) return false;
-  constexpr std::size_t Rest = sizeof(Vertex) - offsetof(Vertex, uv);
   for (std::size_t corner = 0; corner < a.quad.size(); ++corner) {
     const Vertex& before = a.quad[corner];
     const Vertex& after = b.quad[corner];
@@ -27,6 +31,19 @@ bool Same(const PaintedQuad& a, const PaintedQuad& b) {
     }
   }
   return true;
+}
+
+// Of what Same compares bit for bit, so that two quads with different keys are not the same. Comparing the keys first
+// spares reading the quads, most of which differ in a frame where all of them move.
+std::uint64_t KeyOf(const PaintedQuad& quad) {
+  constexpr std::uint64_t Prime = 0x100000001b3;
+  std::uint64_t key = (quad.picture * Prime) ^ static_cast<std::uint64_t>(quad.needs);
+  for (const Vertex& corner : quad.quad) {
+    std::array<std::uint32_t, Rest / sizeof(std::uint32_t)> words;
+    std::memcpy(words.data(), &corner.uv, Rest);
+    for (const std::uint32_t word : words) key = (key ^ word) * Prime;
+  }
+  return key;
 }
 
 // The pixels that joining two rectangles draws besides theirs, or fewer where they overlap.
@@ -111,31 +128,40 @@ class Areas {
 // outside the quads that are in one list and not matched in the other, as long as the matched ones keep their order.
 std::vector<Rect> FrameMemory::Changes(const DrawList& list, const FrameSetup& setup, int atlasSize) {
   const std::vector<PaintedQuad>& next = list.Painted();
+  std::vector<std::uint64_t> nextKeys;
+  nextKeys.reserve(next.size());
+  for (const PaintedQuad& quad : next) nextKeys.push_back(KeyOf(quad));
+  const auto same = [&](std::size_t old, std::size_t now) {
+    return lastKeys[old] == nextKeys[now] && Same(last[old], next[now]);
+  };
   Areas changed(setup.size);
   // A quad is remembered where it was drawn until it moves further than Unmoved from there. Until then its pixels
   // stay, and an area that draws it again draws it as near to that place.
   std::vector<PaintedQuad> drawn;
+  std::vector<std::uint64_t> drawnKeys;
   if (setup != lastSetup || list.RestartsAtlas()) {
     changed.AddAll();
     drawn = next;
+    drawnKeys = nextKeys;
   } else {
     drawn.reserve(next.size());
+    drawnKeys.reserve(next.size());
     std::size_t old = 0;
     std::size_t now = 0;
     while (old < last.size() && now < next.size()) {
-      if (Same(last[old], next[now])) {
+      if (same(old, now)) {
         drawn.push_back(last[old++]);
-        ++now;
+        drawnKeys.push_back(nextKeys[now++]);
         continue;
       }
       std::size_t skippedOld = 0;
       std::size_t skippedNew = 0;
       for (std::size_t ahead = 1; ahead <= Lookahead; ++ahead) {
-        if (old + ahead < last.size() && Same(last[old + ahead], next[now])) {
+        if (old + ahead < last.size() && same(old + ahead, now)) {
           skippedOld = ahead;
           break;
         }
-        if (now + ahead < next.size() && Same(last[old], next[now + ahead])) {
+        if (now + ahead < next.size() && same(old, now + ahead)) {
           skippedNew = ahead;
           break;
         }
@@ -145,12 +171,14 @@ std::vector<Rect> FrameMemory::Changes(const DrawList& list, const FrameSetup& s
       for (; skippedOld > 0; --skippedOld) changed.Add(last[old++].bounds);
       for (; skippedNew > 0; --skippedNew) {
         changed.Add(next[now].bounds);
+        drawnKeys.push_back(nextKeys[now]);
         drawn.push_back(next[now++]);
       }
     }
     for (; old < last.size(); ++old) changed.Add(last[old].bounds);
     for (; now < next.size(); ++now) {
       changed.Add(next[now].bounds);
+      drawnKeys.push_back(nextKeys[now]);
       drawn.push_back(next[now]);
     }
 
@@ -175,6 +203,7 @@ std::vector<Rect> FrameMemory::Changes(const DrawList& list, const FrameSetup& s
     }
   }
   last = std::move(drawn);
+  lastKeys = std::move(drawnKeys);
   lastSetup = setup;
   return changed.Taken(list);
 }

@@ -2,6 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/color.h"
@@ -44,6 +46,8 @@ class FrameMemory {
 
  private:
   std::vector<PaintedQuad> last;
+  // Of each of `last`, all that decides whether a quad is the same but its corners' places, as a number.
+  std::vector<std::uint64_t> lastKeys;
   std::optional<FrameSetup> lastSetup;
 };
 
