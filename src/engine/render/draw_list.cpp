@@ -26,8 +26,14 @@ Rect MaybeDrawn(const Rect& area) {
   return {glm::ceil(area.min - (NearMiddle + 0.5f)), glm::floor(area.max + (NearMiddle - 0.5f)) + 1.0f};
 }
 
-// Reading texels costs more than everything else together.
+// Reading texels costs more than everything else together, but for texels that lie one on each pixel, such as a
+// sharp glyph's: a software driver draws those for about half what they cost it with a coverage, which takes its
+// general way. Filtered ones are cheap there all the same, as they come among soft-edged quads of the same pictures,
+// which apart would take many more draw calls.
 bool IsCheapFor(Needs given, Needs wanted) {
+  const bool sharp =
+      Gives(wanted, Needs::Texels) && !Gives(wanted, Needs::Filtering) && !Gives(wanted, Needs::Coverage);
+  if (sharp && Gives(given, Needs::Coverage)) return false;
   return Gives(given, wanted) && (Gives(wanted, Needs::Texels) || !Gives(given, Needs::Texels));
 }
 
