@@ -467,6 +467,45 @@ TEST(Batching, GivesEachBatchTheLeastThatDrawsItsQuads) {
   }
 }
 
+TEST(Batching, SealedMovesAQuadDrawnWithMoreThanItNeedsWhereNoQuadBetweenSharesItsPixels) {
+  constexpr Needs Glyph = Needs::Texels | Needs::Blending;
+  constexpr Needs Smooth = Glyph | Needs::Coverage;
+  constexpr float Small = DrawList::LargeQuad / 4;
+  constexpr float Large = DrawList::LargeQuad;
+  // Squares forty pixels wide, so that what a quad draws is worth moving.
+  constexpr float Side = 40;
+  const BatchCase cases[] = {
+      {"a plain quad goes on to a later batch of plain quads",
+       {{Smooth, Large, 0}, {Needs::None, Small, 50}, {Glyph, Large, 100}, {Needs::None, Large, 150}},
+       {{Smooth, 1}, {Glyph, 1}, {Needs::None, 2}}},
+      {"but not past one that draws over it",
+       {{Smooth, Large, 0}, {Needs::None, Small, 50}, {Glyph, Large, 70}, {Needs::None, Large, 150}},
+       {{Smooth, 2}, {Glyph, 1}, {Needs::None, 1}}},
+      // The quad between reaches into the last one's first column of pixels, but not to its middle.
+      {"it goes back to an earlier one past a quad that only reaches it",
+       {{Needs::None, Large, 0}, {Smooth, Large, 49.7f}, {Needs::None, Small, 89.6f}},
+       {{Needs::None, 2}, {Smooth, 1}}},
+      {"unless it reads texels, which may come to the atlas only later",
+       {{Glyph, Large, 0}, {Smooth, Large, 49.7f}, {Glyph, Small, 89.6f}},
+       {{Glyph, 1}, {Smooth, 2}}},
+  };
+  for (const auto& [name, quads, batches] : cases) {
+    DrawList list;
+    for (const auto& [needs, pixels, left] : quads) {
+      Quad quad{};
+      for (int corner = 0; corner < std::ssize(quad); ++corner) {
+        quad[corner].position = {left + Side * (corner % 2), Side * (corner / 2)};
+      }
+      list.Add(quad, nullptr, needs, pixels);
+    }
+    list.Seal();
+    std::vector<std::pair<Needs, int>> made;
+    for (const Batch& batch : list.batches) made.emplace_back(batch.needs, batch.quadCount);
+    EXPECT_EQ(made, batches) << name;
+    ASSERT_EQ(list.quads.size(), quads.size()) << name;
+  }
+}
+
 TEST(Batching, KeepsTexturesAndAtlasesApartAndPutsQuadsInTheOrderOfTheirBatches) {
   DrawList list;
   list.Add(QuadAt(0), nullptr, Needs::Texels, 1);

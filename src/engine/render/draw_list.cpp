@@ -3,15 +3,19 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numeric>
 
 namespace korvane {
 namespace {
 
 // How many earlier quads a new one is tested against before it is taken to cover one of them.
 constexpr int MostOverlapChecks = 4096;
-// The side of the squares of the screen in which covers are looked up, in pixels.
+// The side of the squares of the screen in which covers and quads are looked up, in pixels.
 constexpr float CoverCell = 128;
+// A quad smaller than this costs less drawn with more than it needs than it does to find it another batch.
+constexpr float FewestMovedPixels = 32 * 32;
 // Along either side of the list's reach.
 constexpr float MostCells = 64;
 // So near a pixel's middle, an edge may be taken to pass on either side of it.
@@ -36,6 +40,51 @@ bool IsCheapFor(Needs given, Needs wanted) {
   if (sharp && Gives(given, Needs::Coverage)) return false;
   return Gives(given, wanted) && (Gives(wanted, Needs::Texels) || !Gives(given, Needs::Texels));
 }
+
+float AreaOf(const Quad& quad) {
+  const Vec2 across = quad[1].position - quad[0].position;
+  const Vec2 up = quad[2].position - quad[0].position;
+  return std::abs(across.x * up.y - across.y * up.x);
+}
+
+// Drawn with texels or a coverage that it does not need, a quad costs a software driver about twice as much.
+bool IsWorthMoving(const PaintedQuad& quad, Needs given) {
+  const Needs more = Without(given, quad.needs);
+  return (Gives(more, Needs::Texels) || Gives(more, Needs::Coverage)) && quad.bounds.Area() >= FewestMovedPixels;
+}
+
+// The squares of a grid over what a list reaches, in which rectangles are looked up.
+class Squares {
+ public:
+  // Larger squares for a list that reaches far beyond the screen.
+  explicit Squares(const Rect& reach)
+      : side(std::max({CoverCell, reach.Size().x / MostCells, reach.Size().y / MostCells})),
+        origin(glm::floor(reach.min / side)),
+        cells(glm::ivec2(glm::floor(reach.max / side)) - origin + 1) {}
+
+  int Count() const { return cells.x * cells.y; }
+  int At(Vec2 point) const { return IndexOf(CellOf(point)); }
+
+  // Calls `visit` with each square that `rect` reaches.
+  template <typename Visitor>
+  void Visit(const Rect& rect, Visitor visit) const {
+    const glm::ivec2 low = CellOf(rect.min);
+    const glm::ivec2 high = CellOf(rect.max);
+    for (int y = low.y; y <= high.y; ++y) {
+      for (int x = low.x; x <= high.x; ++x) visit(IndexOf({x, y}));
+    }
+  }
+
+ private:
+  glm::ivec2 CellOf(Vec2 point) const {
+    return glm::clamp(glm::ivec2(glm::floor(point / side)) - origin, glm::ivec2(0), cells - 1);
+  }
+  int IndexOf(glm::ivec2 cell) const { return cell.y * cells.x + cell.x; }
+
+  float side;
+  glm::ivec2 origin;
+  glm::ivec2 cells;
+};
 
 bool IsUpright(const Quad& quad) {
   return quad[0].position.y == quad[1].position.y && quad[2].position.y == quad[3].position.y &&
@@ -81,6 +130,7 @@ void DrawList::RestartAtlas(int size) {
 void DrawList::Seal() {
   memberBounds.clear();
   Hide();
+  Regroup();
   quads.clear();
   for (const Members& batch : members) {
     for (const int quad : batch) quads.push_back(painted[quad].quad);
@@ -102,17 +152,9 @@ void DrawList::Clear() {
 // the screen that they reach. One that a cover holds is left out.
 void DrawList::Hide() {
   if (covers.empty() || painted.empty()) return;
-  Rect reach{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const PaintedQuad& quad : painted) reach = reach.Joined(quad.bounds);
-  // Larger squares for a list that reaches far beyond the screen.
-  const float side = std::max({CoverCell, reach.Size().x / MostCells, reach.Size().y / MostCells});
-  const glm::ivec2 origin(glm::floor(reach.min / side));
-  const glm::ivec2 cells = glm::ivec2(glm::floor(reach.max / side)) - origin + 1;
-  const auto cellOf = [&](Vec2 point) {
-    return glm::clamp(glm::ivec2(glm::floor(point / side)) - origin, glm::ivec2(0), cells - 1);
-  };
-  std::vector<std::vector<int>> grid(static_cast<std::size_t>(cells.x) * cells.y);
-  const auto at = [&](glm::ivec2 cell) -> std::vector<int>& { return grid[cell.y * cells.x + cell.x]; };
+  const Rect reach = Reach();
+  const Squares squares(reach);
+  std::vector<std::vector<int>> grid(squares.Count());
 
   std::ranges::sort(covers, std::greater{}, &Cover::first);
   const Rect drawable = MaybeDrawn(reach);
@@ -123,15 +165,11 @@ void DrawList::Hide() {
       const Rect area = SurelyDrawn(covers[next].area).Intersected(drawable);
       covers[next].area = area;
       if (area.Area() <= 0) continue;
-      const glm::ivec2 low = cellOf(area.min);
-      const glm::ivec2 high = cellOf(area.max);
-      for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) at({x, y}).push_back(static_cast<int>(next));
-      }
+      squares.Visit(area, [&](int square) { grid[square].push_back(static_cast<int>(next)); });
     }
     const Rect drawn = MaybeDrawn(painted[index].bounds);
-    hidden[index] =
-        std::ranges::any_of(at(cellOf(drawn.Center())), [&](int cover) { return covers[cover].area.Contains(drawn); });
+    hidden[index] = std::ranges::any_of(grid[squares.At(drawn.Center())],
+                                        [&](int cover) { return covers[cover].area.Contains(drawn); });
   }
 
   if (std::ranges::none_of(hidden, std::identity())) return;
@@ -157,6 +195,92 @@ void DrawList::Hide() {
     if (!hidden[index]) painted[shownAs[index]] = painted[index];
   }
   painted.resize(shown);
+}
+
+Rect DrawList::Reach() const {
+  Rect reach{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const PaintedQuad& quad : painted) reach = reach.Joined(quad.bounds);
+  return reach;
+}
+
+// A quad that shares no pixel with those drawn between two places in the list may be drawn at either. The batches
+// are made as the quads come, and a quad that joined one that gives it more than it needs may find one that gives it
+// exactly that only later in the list. It goes to the nearest such batch that it may be drawn in. Only one that reads
+// no texels goes to an earlier batch, as those that it reads may come to the atlas with a later one.
+void DrawList::Regroup() {
+  std::vector<int> batchOf(painted.size());
+  for (int batch = 0; batch < std::ssize(batches); ++batch) {
+    for (const int quad : members[batch]) batchOf[quad] = batch;
+  }
+  // The batches of the same atlas or texture, from the quad's own on either way, that give exactly what it needs.
+  const auto givesExactly = [&](int quad, int batch) {
+    const Batch& to = batches[batch];
+    return to.quadCount > 0 && to.texture == batches[batchOf[quad]].texture && to.needs == painted[quad].needs;
+  };
+  const auto nearest = [&](int quad, int from, int past) {
+    for (int batch = from; batch != past; batch += from < past ? 1 : -1) {
+      if (givesExactly(quad, batch)) return batch;
+    }
+    return -1;
+  };
+  const auto ends = [&](int batch) {
+    return batch < firstOfAtlas ? std::pair(-1, firstOfAtlas)
+                                : std::pair(firstOfAtlas - 1, static_cast<int>(batches.size()));
+  };
+  std::vector<int> movable;
+  for (int quad = 0; quad < std::ssize(painted); ++quad) {
+    const int batch = batchOf[quad];
+    if (!IsWorthMoving(painted[quad], batches[batch].needs)) continue;
+    const auto [first, last] = ends(batch);
+    const bool earlier = !Gives(painted[quad].needs, Needs::Texels) && nearest(quad, batch - 1, first) >= 0;
+    if (earlier || nearest(quad, batch + 1, last) >= 0) movable.push_back(quad);
+  }
+  if (movable.empty()) return;
+
+  // The quads in each square of the grid, one square after another.
+  std::vector<Rect> drawn;
+  drawn.reserve(painted.size());
+  for (const PaintedQuad& quad : painted) drawn.push_back(MaybeDrawn(quad.bounds));
+  const Squares squares(Reach());
+  std::vector<int> starts(squares.Count() + 1);
+  for (const Rect& pixels : drawn) squares.Visit(pixels, [&](int square) { ++starts[square + 1]; });
+  std::partial_sum(starts.begin(), starts.end(), starts.begin());
+  std::vector<int> inSquares(starts.back());
+  std::vector<int> filled(starts.begin(), starts.end() - 1);
+  for (int quad = 0; quad < std::ssize(drawn); ++quad) {
+    squares.Visit(drawn[quad], [&](int square) { inSquares[filled[square]++] = quad; });
+  }
+
+  for (const int quad : movable) {
+    const int from = batchOf[quad];
+    // It stays after each quad that shares a pixel with it and is drawn before it, and before each one after it.
+    auto [after, before] = ends(from);
+    squares.Visit(drawn[quad], [&](int square) {
+      for (int i = starts[square]; i < starts[square + 1]; ++i) {
+        const int other = inSquares[i];
+        if (other == quad || !drawn[other].Overlaps(drawn[quad])) continue;
+        const int batch = batchOf[other];
+        if (batch > from || (batch == from && other > quad)) {
+          before = std::min(before, batch + (other > quad ? 1 : 0));
+        } else {
+          after = std::max(after, batch - (other < quad ? 1 : 0));
+        }
+      }
+    });
+    int to = nearest(quad, from + 1, std::max(before, from + 1));
+    if (to < 0 && !Gives(painted[quad].needs, Needs::Texels)) to = nearest(quad, from - 1, std::min(after, from - 1));
+    if (to < 0) continue;
+
+    const float pixels = AreaOf(painted[quad].quad);
+    std::erase(members[from], quad);
+    --batches[from].quadCount;
+    batches[from].pixels -= pixels;
+    members[to].insert(std::ranges::upper_bound(members[to], quad), quad);
+    ++batches[to].quadCount;
+    batches[to].pixels += pixels;
+    batches[to].bounds = batches[to].bounds.Joined(painted[quad].bounds);
+    batchOf[quad] = to;
+  }
 }
 
 // Among the batches that the quad may join without being drawn before one that it covers, it takes one that gives

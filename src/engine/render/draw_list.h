@@ -107,7 +107,8 @@ class DrawList {
   void Add(Patch patch);
   // What is in the list is still drawn from the old atlas.
   void RestartAtlas(int size);
-  // Leaves out what is hidden, and puts the quads in the order of their batches.
+  // Leaves out what is hidden, gives quads a batch that draws them for less where their order allows, and puts the
+  // quads in the order of their batches.
   void Seal();
   void Clear();
 
@@ -129,6 +130,10 @@ class DrawList {
 
   // Takes out the quads that later ones hide.
   void Hide();
+  // Moves quads that their batches draw with more than they need to batches that give them no more.
+  void Regroup();
+  // Of all the quads.
+  Rect Reach() const;
   int BatchFor(const Texture& texture, Needs needs, float pixels, const Rect& bounds);
   bool Overlaps(int batch, const Rect& bounds, int& checks) const;
   int NewBatch(const Texture& texture, Needs needs);
