@@ -494,7 +494,7 @@ TEST(Batching, SealedMovesAQuadDrawnWithMoreThanItNeedsWhereNoQuadBetweenSharesI
     for (const auto& [needs, pixels, left] : quads) {
       Quad quad{};
       for (int corner = 0; corner < std::ssize(quad); ++corner) {
-        quad[corner].position = {left + Side * (corner % 2), Side * (corner / 2)};
+        quad[corner].position = {left + (corner % 2 == 1 ? Side : 0), corner >= 2 ? Side : 0};
       }
       list.Add(quad, nullptr, needs, pixels);
     }
