@@ -294,9 +294,7 @@ bool Brush::IsTexelForPixel(const Rect& rect, const Region& region) const {
 }
 
 void Brush::AddQuad(const Quad& quad, Needs needs) const {
-  const Vec2 across = quad[1].position - quad[0].position;
-  const Vec2 up = quad[2].position - quad[0].position;
-  list.Add(quad, texture, needs, std::abs(across.x * up.y - across.y * up.x));
+  list.Add(quad, texture, needs, AreaOf(quad));
 }
 
 }  // namespace korvane

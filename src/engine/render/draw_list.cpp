@@ -41,12 +41,6 @@ bool IsCheapFor(Needs given, Needs wanted) {
   return Gives(given, wanted) && (Gives(wanted, Needs::Texels) || !Gives(given, Needs::Texels));
 }
 
-float AreaOf(const Quad& quad) {
-  const Vec2 across = quad[1].position - quad[0].position;
-  const Vec2 up = quad[2].position - quad[0].position;
-  return std::abs(across.x * up.y - across.y * up.x);
-}
-
 // Drawn with texels or a coverage that it does not need, a quad costs a software driver about twice as much.
 bool IsWorthMoving(const PaintedQuad& quad, Needs given) {
   const Needs more = Without(given, quad.needs);
@@ -92,6 +86,12 @@ bool IsUpright(const Quad& quad) {
 }
 
 }  // namespace
+
+float AreaOf(const Quad& quad) {
+  const Vec2 across = quad[1].position - quad[0].position;
+  const Vec2 up = quad[2].position - quad[0].position;
+  return std::abs(across.x * up.y - across.y * up.x);
+}
 
 Rect BoundsOf(const Quad& quad) {
   Rect bounds{quad[0].position, quad[0].position};

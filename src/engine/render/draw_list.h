@@ -55,6 +55,8 @@ using Quad = std::array<Vertex, 4>;
 
 // Of its corners.
 Rect BoundsOf(const Quad& quad);
+// In screen pixels, of a quad whose corners make a parallelogram.
+float AreaOf(const Quad& quad);
 
 // A quad as it was added, with what decides its pixels besides its corners.
 struct PaintedQuad {
