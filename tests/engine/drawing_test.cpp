@@ -337,6 +337,41 @@ TEST_F(Drawing, TheSidesOfASlicedPictureAreDrawnPlainAndKeepTheirSoftEdges) {
   EXPECT_EQ(corners.size(), 4);
 }
 
+TEST_F(Drawing, RowsThatBrightenEvenlyAreDrawnWithoutReadingTexelsAsTheFilterWouldReadThem) {
+  // A dark lip at the bottom, rounded corners at the top, and between them opaque rows that brighten evenly.
+  const auto bevelled = [](int x, int y) {
+    if (y < 8) return Color::Grey(0.3f);
+    const float beyond = Length(glm::max(Vec2(std::abs(x + 0.5f - 32) - 24, y + 0.5f - 56), 0.0f));
+    return Color::Grey(Lerp(0.5f, 0.9f, y / 63.0f)).WithAlpha(Clamp01(8.5f - beyond));
+  };
+  const Bitmap bitmap = Bitmap::Painted(64, 64, bevelled);
+  // Tinted, twice as large as its picture and off the grid, so that its edges are soft.
+  const Color tint{1, 0.6f, 0.3f};
+  const Node box = Box({20.3f, 30.6f}, {148.3f, 158.6f}, tint, MakeSprite(bitmap));
+  Painter painter;
+  const std::vector<PaintedQuad>& quads = painter.Paint(GetEngine().scene).Painted();
+  const auto plain = std::ranges::find_if(
+      quads, [](const PaintedQuad& quad) { return !Gives(quad.needs, Needs::Texels) && quad.bounds.Size().y > 64; });
+  ASSERT_NE(plain, quads.end());
+  EXPECT_LT(plain->quad[0].color.g, plain->quad[2].color.g);
+  for (const PaintedQuad& quad : quads) {
+    const bool inBand = quad.bounds.min.y > 30.6f + 2 * 9 && quad.bounds.max.y < 30.6f + 2 * 55;
+    EXPECT_FALSE(Gives(quad.needs, Needs::Texels) && inBand) << quad.bounds.min.y << ", " << quad.bounds.max.y;
+  }
+
+  // As the same picture in a texture of its own, which is read at every pixel.
+  const Bitmap drawn = Picture();
+  box.SetTexture(graphics.NewTexture(bitmap));
+  const Bitmap read = Picture();
+  for (int y = 0; y < read.height; ++y) {
+    for (int x = 0; x < read.width; ++x) {
+      const Pixel wanted = read.At(x, y);
+      ASSERT_THAT(drawn.At(x, y), Is(Color(wanted.r / 255.0f, wanted.g / 255.0f, wanted.b / 255.0f, wanted.a / 255.0f)))
+          << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(Drawing, ALargeUprightPictureOffTheGridIsCutAlongThePixelsAndKeepsItsSoftEdges) {
   // Opaque at its edges, and drawn a quarter of a pixel off the grid. The texel in its middle is only half so.
   const auto picture = [](int x, int y) { return White.WithAlpha(x == 32 && y == 32 ? 0.5f : 1); };

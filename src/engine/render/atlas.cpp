@@ -72,7 +72,47 @@ std::optional<Uniform> UniformCore(const Bitmap& picture) {
   const Pixel texel = picture.At(picture.width / 2, picture.height / 2);
   const std::optional<Rect> part = PartAboutTheMiddle(picture, [&](int x, int y) { return picture.At(x, y) == texel; });
   if (!part) return std::nullopt;
-  return Uniform{*part, texel, Vec2(0)};
+  return Uniform{*part, texel, texel, Vec2(0)};
+}
+
+// Rows about the middle that are each one opaque texel from edge to edge, changing evenly from the first to the last,
+// to within a level. The atlas extrudes a picture's edges, so a linear filter reads the rows' texels out to them.
+std::optional<Uniform> EvenRows(const Bitmap& picture) {
+  const auto isPlain = [&](int row) {
+    const Pixel first = picture.At(0, row);
+    return first.a == 255 &&
+           AllPass({0, row}, {picture.width - 1, row}, [&](int x, int y) { return picture.At(x, y) == first; });
+  };
+  const auto isEven = [&](int low, int high) {
+    const Pixel bottom = picture.At(0, low);
+    const Pixel top = picture.At(0, high);
+    for (int row = low + 1; row < high; ++row) {
+      const float along = static_cast<float>(row - low) / static_cast<float>(high - low);
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+        const float even = std::lerp(static_cast<float>(bottom.*channel), static_cast<float>(top.*channel), along);
+        if (std::abs(picture.At(0, row).*channel - even) > 1) return false;
+      }
+    }
+    return true;
+  };
+  int low = picture.height / 2;
+  int high = low;
+  if (!isPlain(low)) return std::nullopt;
+  for (bool grown = true; grown;) {
+    grown = false;
+    if (low > 0 && isPlain(low - 1) && isEven(low - 1, high)) {
+      --low;
+      grown = true;
+    }
+    if (high + 1 < picture.height && isPlain(high + 1) && isEven(low, high + 1)) {
+      ++high;
+      grown = true;
+    }
+  }
+  if (high - low < SmallestCore) return std::nullopt;
+  const auto height = static_cast<float>(picture.height);
+  return Uniform{
+      {{0, (low + 0.5f) / height}, {1, (high + 0.5f) / height}}, picture.At(0, low), picture.At(0, high), Vec2(0)};
 }
 
 // The rows about the middle that are opaque as far as the middle row is, or with `axis` 1 the columns.
@@ -231,6 +271,7 @@ Region Atlas::ForSprite(const Sprite& sprite, Vec2 pixels) {
     const Vec2 border = Vec2(static_cast<float>(sprite->border)) / Vec2(sprite->bitmap.width, sprite->bitmap.height);
     core->sides = PlainSides(reduced, border, core->texel);
   }
+  if (!core) core = EvenRows(reduced);
   return Add(key, reduced, sprite, Vec2(0), core, ContentOf(reduced), OpaquePartsOf(reduced));
 }
 

@@ -11,12 +11,15 @@ namespace korvane {
 
 class Font;
 
-// A part of a picture where a linear filter reads one and the same texel, so that it can be drawn without reading it.
+// A part of a picture where a linear filter reads one and the same texel, or rows of one opaque texel each that change
+// evenly from its bottom to its top, so that it can be drawn without reading texels.
 struct Uniform {
   // As fractions of the picture.
   Rect part;
-  // Premultiplied.
+  // Premultiplied: at its bottom, and at its top, between which its rows change evenly. The same where it is all one
+  // texel.
   Pixel texel;
+  Pixel top;
   // Where the atlas that holds the picture has plain white.
   Vec2 whiteUv;
   // Of a picture cut in nine, whether the cell in the middle of each side reads as this texel too, to within a level:

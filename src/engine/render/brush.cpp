@@ -34,6 +34,11 @@ Pixel Covered(Pixel color, float coverage) {
   return {times(color.r), times(color.g), times(color.b), times(color.a)};
 }
 
+// Where a quad is cut, how far up it the cut lies, from 0 at its bottom to 1 at its top.
+float Along(float y, float bottom, float top) {
+  return top == bottom ? 0 : (y - bottom) / (top - bottom);
+}
+
 // The part of the picture where a linear filter may read a texel that is not clear, as it reads those within one texel
 // of a pixel's middle. Beyond it a pixel's colour is clear, and adds nothing to what is under it.
 Rect DrawnPart(const Region& region) {
@@ -42,6 +47,18 @@ Rect DrawnPart(const Region& region) {
 }
 
 }  // namespace
+
+Pixel Brush::Shade::At(float along) const {
+  if (bottom == top) return bottom;
+  const auto mixed = [=](std::uint8_t from, std::uint8_t to) {
+    return static_cast<std::uint8_t>(std::lround(std::lerp(static_cast<float>(from), static_cast<float>(to), along)));
+  };
+  return {mixed(bottom.r, top.r), mixed(bottom.g, top.g), mixed(bottom.b, top.b), mixed(bottom.a, top.a)};
+}
+
+Brush::Shade Brush::Shade::Covered(float coverage) const {
+  return {korvane::Covered(bottom, coverage), korvane::Covered(top, coverage)};
+}
 
 Brush::Brush(DrawList& list, const Affine& toWorld, Edges edges, Texels texels, Texture texture)
     : list(list),
@@ -68,6 +85,11 @@ void Brush::FillQuads(const Rect& rect, const Region& region, Pixel color) const
     std::array<Cut, 4> cuts;
     for (int i = 0; i < std::ssize(cuts); ++i) cuts[i] = CutAt(rect, region, fractions[i], fractions[i]);
     if (edges == Edges::Smooth) Widen(cuts.front(), cuts.back(), region, rect.Size(), drawn);
+    // A core that reaches an edge of what is drawn reaches it as widened, and leaves no cell beyond it.
+    for (int axis = 0; axis < 2; ++axis) {
+      if (part.min[axis] <= drawn.min[axis]) TakeAxis(cuts[1], cuts[0], axis);
+      if (part.max[axis] >= drawn.max[axis]) TakeAxis(cuts[2], cuts[3], axis);
+    }
     FillGrid(cuts, color, &*region.core);
     return;
   }
@@ -80,15 +102,16 @@ void Brush::FillQuads(const Rect& rect, const Region& region, Pixel color) const
 void Brush::FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color) const {
   std::array<Cut, 4> cuts;
   for (int i = 0; i < std::ssize(cuts); ++i) cuts[i] = CutAt(rect, region, slices.rectCuts[i], slices.pictureCuts[i]);
-  const bool plainMiddle = region.core && region.core->part.Contains(slices.pictureCuts[1]) &&
+  const bool plainMiddle = region.core && region.core->texel == region.core->top &&
+                           region.core->part.Contains(slices.pictureCuts[1]) &&
                            region.core->part.Contains(slices.pictureCuts[2]);
   if (edges == Edges::Smooth) Widen(cuts.front(), cuts.back(), region, slices.pictureUnits);
   FillGrid(cuts, color, plainMiddle ? &*region.core : nullptr, true);
 }
 
-// The middle cell is drawn plain if it is all of one texel, or not at all if that is clear, and so is the middle of a
-// side of a sliced picture where it reads as that texel. The cells do not overlap, so those come last, and join a
-// batch of plain quads that is already there.
+// The middle cell is drawn plain if it is all of one texel, or not at all if that is clear, or in a colour that changes
+// evenly up it where its rows do; so is the middle of a side of a sliced picture where it reads as the one texel. The
+// cells do not overlap, so those come last, and join a batch of plain quads that is already there.
 void Brush::FillGrid(const std::array<Cut, 4>& cuts, Pixel color, const Uniform* middle, bool sliced) const {
   // Side cells in the order of the loop below: at the first rows, the first and the last columns, the last rows.
   const auto isPlain = [&](int x, int y) {
@@ -97,23 +120,29 @@ void Brush::FillGrid(const std::array<Cut, 4>& cuts, Pixel color, const Uniform*
     const int side = y == 1 ? 0 : y == 3 ? 3 : x == 1 ? 1 : 2;
     return sliced && (x == 2 || y == 2) && middle->sides[side];
   };
+  // A core may reach an edge, and leave no cell beyond it.
+  const auto isEmpty = [&](int x, int y) {
+    return cuts[x - 1].local.x == cuts[x].local.x || cuts[y - 1].local.y == cuts[y].local.y;
+  };
   for (int y = 1; y < std::ssize(cuts); ++y) {
     for (int x = 1; x < std::ssize(cuts); ++x) {
-      if (!isPlain(x, y)) AddQuad(cuts[x - 1], cuts[x], cuts[y - 1], cuts[y], color, texels);
+      if (!isPlain(x, y) && !isEmpty(x, y)) AddQuad(cuts[x - 1], cuts[x], cuts[y - 1], cuts[y], color, texels);
     }
   }
   // What is clear changes nothing under it.
-  const Pixel tint = middle ? Tinted(middle->texel, color) : Pixel{};
-  if (tint == Pixel{}) return;
+  if (!middle) return;
+  const Pixel tint = Tinted(middle->texel, color);
+  const Shade shade(tint, Tinted(middle->top, color));
+  if (shade.IsClear()) return;
   for (int y = 1; y < std::ssize(cuts); ++y) {
     for (int x = 1; x < std::ssize(cuts); ++x) {
-      if (!isPlain(x, y)) continue;
+      if (!isPlain(x, y) || isEmpty(x, y)) continue;
       Cut left = cuts[x - 1];
       Cut right = cuts[x];
       Cut bottom = cuts[y - 1];
       Cut top = cuts[y];
       left.uv = right.uv = bottom.uv = top.uv = middle->whiteUv;
-      AddQuad(left, right, bottom, top, tint, Texels::None);
+      AddQuad(left, right, bottom, top, x == 2 && y == 2 ? shade : Shade(tint), Texels::None);
     }
   }
 }
@@ -175,6 +204,13 @@ Brush::Cut Brush::CutAt(const Rect& rect, const Region& region, Vec2 ofRect, Vec
   return cut;
 }
 
+void Brush::TakeAxis(Cut& cut, const Cut& from, int axis) {
+  cut.local[axis] = from.local[axis];
+  cut.uv[axis] = from.uv[axis];
+  cut.insideMin[axis] = from.insideMin[axis];
+  cut.insideMax[axis] = from.insideMax[axis];
+}
+
 void Brush::Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits, const Rect& part) const {
   const Vec2 units = HalfPixel / pixelsPerUnit;
   // The picture goes on into the margin, but by one texel at most.
@@ -190,12 +226,12 @@ void Brush::Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits, c
   max = moved(max, up);
 }
 
-void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color, Texels texels,
+void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Shade shade, Texels texels,
                     bool filtered) const {
   Needs needs = Needs::None;
   if (texels != Texels::None) needs = filtered ? Needs::Texels | Needs::Filtering : Needs::Texels;
-  if (texels == Texels::SeeThrough || color.a < 255) needs = needs | Needs::Blending;
-  if (IsInside(left, right, bottom, top)) return AddQuad(left, right, bottom, top, color, needs);
+  if (texels == Texels::SeeThrough || !shade.IsOpaque()) needs = needs | Needs::Blending;
+  if (IsInside(left, right, bottom, top)) return AddQuad(left, right, bottom, top, shade, needs);
 
   // The parts that are not covered whole need blending.
   needs = needs | Needs::Blending;
@@ -205,11 +241,13 @@ void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const 
     const Vec2 size = glm::abs(toWorld.Turn(Vec2(right.local.x - left.local.x, top.local.y - bottom.local.y)));
     if (size.x * size.y >= PixelsPerPart * (rows.count * columns.count - 1)) {
       for (const Run& row : rows.All()) {
+        const Shade rowShade(shade.At(Along(row.from.local.y, bottom.local.y, top.local.y)),
+                             shade.At(Along(row.to.local.y, bottom.local.y, top.local.y)));
         for (const Run& column : columns.All()) {
-          const Pixel part = Covered(color, column.coverage * row.coverage);
+          const Shade part = rowShade.Covered(column.coverage * row.coverage);
           // One that is covered whole needs no blending unless its texels do.
-          const bool opaque = part.a == 255 && texels != Texels::SeeThrough;
-          if (part != Pixel{}) {
+          const bool opaque = part.IsOpaque() && texels != Texels::SeeThrough;
+          if (!part.IsClear()) {
             AddQuad(column.from, column.to, row.from, row.to, part, opaque ? Without(needs, Needs::Blending) : needs);
           }
         }
@@ -217,18 +255,20 @@ void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const 
       return;
     }
   }
-  AddQuad(left, right, bottom, top, color, needs | Needs::Coverage);
+  AddQuad(left, right, bottom, top, shade, needs | Needs::Coverage);
 }
 
-void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color,
+void Brush::AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Shade shade,
                     Needs needs) const {
-  const auto corner = [&](const Cut& x, const Cut& y) {
+  const auto corner = [&](const Cut& x, const Cut& y, Pixel color) {
     return Vertex{toWorld({x.local.x, y.local.y}),
                   {x.uv.x, y.uv.y},
                   {x.insideMin.x, y.insideMin.y, x.insideMax.x, y.insideMax.y},
                   color};
   };
-  AddQuad({corner(left, bottom), corner(right, bottom), corner(left, top), corner(right, top)}, needs);
+  AddQuad({corner(left, bottom, shade.bottom), corner(right, bottom, shade.bottom), corner(left, top, shade.top),
+           corner(right, top, shade.top)},
+          needs);
 }
 
 // A pixel is drawn if its middle is in the quad, and the coverage there, which is linear in it, stands for all of it.

@@ -51,6 +51,21 @@ class Brush {
     Cut to;
     float coverage;
   };
+  // The colours at a quad's bottom and at its top, between which it changes evenly.
+  struct Shade {
+    Pixel bottom;
+    Pixel top;
+
+    // A colour is a shade that does not change.
+    Shade(Pixel color) : bottom(color), top(color) {}
+    Shade(Pixel bottom, Pixel top) : bottom(bottom), top(top) {}
+
+    // From 0 at the bottom to 1 at the top.
+    Pixel At(float along) const;
+    Shade Covered(float coverage) const;
+    bool IsOpaque() const { return bottom.a == 255 && top.a == 255; }
+    bool IsClear() const { return bottom == Pixel{} && top == Pixel{}; }
+  };
   // Only pixels within one of either end may be partly covered, so there are at most five.
   struct Runs {
     std::array<Run, 5> runs;
@@ -65,14 +80,16 @@ class Brush {
   // Moves the cuts at two opposite corners of `part` of the rectangle outward, to make room for a smooth edge, where
   // they lie on its edges.
   void Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits, const Rect& part = {Vec2(0), Vec2(1)}) const;
+  // Moves a cut along one axis to where another lies.
+  static void TakeAxis(Cut& cut, const Cut& from, int axis);
   // Where a software driver would work out a soft edge pixel by pixel, a large enough upright quad is cut instead
   // along the edges of the pixels, into parts of one coverage each, which their colour takes.
-  void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color, Texels texels,
+  void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Shade shade, Texels texels,
                bool filtered = true) const;
   // The columns of pixels from one upright cut to another, or with `axis` 1 the rows from a level one, that are
   // covered, as runs of one coverage. The cuts between runs are on the edges of pixels.
   Runs RunsBetween(const Cut& from, const Cut& to, int axis) const;
-  void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Pixel color, Needs needs) const;
+  void AddQuad(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top, Shade shade, Needs needs) const;
   bool IsInside(const Cut& left, const Cut& right, const Cut& bottom, const Cut& top) const;
   bool IsTexelForPixel(const Rect& rect, const Region& region) const;
   // The outer cuts are widened already. Only a sliced picture's have sides.
