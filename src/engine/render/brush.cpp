@@ -130,9 +130,9 @@ void Brush::FillGrid(const std::array<Cut, 4>& cuts, Pixel color, const Uniform*
     }
   }
   // What is clear changes nothing under it.
+  // Only a middle of one texel has plain sides, so each plain cell takes the middle's shade.
   if (!middle) return;
-  const Pixel tint = Tinted(middle->texel, color);
-  const Shade shade(tint, Tinted(middle->top, color));
+  const Shade shade(Tinted(middle->texel, color), Tinted(middle->top, color));
   if (shade.IsClear()) return;
   for (int y = 1; y < std::ssize(cuts); ++y) {
     for (int x = 1; x < std::ssize(cuts); ++x) {
@@ -142,7 +142,7 @@ void Brush::FillGrid(const std::array<Cut, 4>& cuts, Pixel color, const Uniform*
       Cut bottom = cuts[y - 1];
       Cut top = cuts[y];
       left.uv = right.uv = bottom.uv = top.uv = middle->whiteUv;
-      AddQuad(left, right, bottom, top, x == 2 && y == 2 ? shade : Shade(tint), Texels::None);
+      AddQuad(left, right, bottom, top, shade, Texels::None);
     }
   }
 }
