@@ -638,7 +638,7 @@ DrawList ListOf(const std::vector<PaintedQuad>& quads, std::vector<Patch> patche
 }
 
 TEST(RedrawingAFrame, FindsWhereTheNextListDrawsOtherPixels) {
-  constexpr FrameSetup Setup{{200, 100}, {200, 100}, Black, {Vec2(0), Vec2(200, 100)}};
+  constexpr FrameSetup Setup{{200, 100}, Black, {Vec2(0), Vec2(200, 100)}};
   const Rect Whole{Vec2(0), Vec2(200, 100)};
   const auto at = [](float x, float y = 0) { return SquareAt({x, y}); };
   const std::vector<PaintedQuad> row = {at(0), at(20), at(40), at(60)};
@@ -672,8 +672,8 @@ TEST(RedrawingAFrame, FindsWhereTheNextListDrawsOtherPixels) {
     FrameSetup setup;
     const DrawList& next;
   } wholes[] = {
-      {"another background", {{200, 100}, {200, 100}, PureRed, Setup.clip}, ListOf(row)},
-      {"new pixels to draw into", {{200, 100}, {300, 100}, Black, Setup.clip}, ListOf(row)},
+      {"another background", {{200, 100}, PureRed, Setup.clip}, ListOf(row)},
+      {"another size", {{300, 100}, Black, Setup.clip}, ListOf(row)},
       {"a new atlas", Setup, restarting},
   };
   for (const auto& [name, setup, next] : wholes) {
@@ -692,7 +692,7 @@ TEST(RedrawingAFrame, FindsWhereTheNextListDrawsOtherPixels) {
 }
 
 TEST(RedrawingAFrame, KnowsATextureByItsPictureAndKeepsToAFewAreas) {
-  constexpr FrameSetup Setup{{200, 100}, {200, 100}, Black, {Vec2(0), Vec2(200, 100)}};
+  constexpr FrameSetup Setup{{200, 100}, Black, {Vec2(0), Vec2(200, 100)}};
   std::vector<Texture> textures;
   for (int i = 0; i < 9; ++i) textures.push_back(std::make_shared<TextureData>(10, 10));
   // Nine squares in a row, of a texture each or all from the atlas, the first `risen` of them raised by `rise`.

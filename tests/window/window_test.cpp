@@ -7,14 +7,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <optional>
+#include <random>
 #include <thread>
 #include <vector>
 
 #include "base/layout.h"
+#include "engine/desktop/main_loop.h"
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
 
 // After the tests' own headers, whose names Xlib's macros would take over.
 #include <GL/glx.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -40,7 +47,7 @@ void Fill(Box box, unsigned long colour) {
 }
 
 void FillWhole(const Window& window, unsigned long colour) {
-  Fill({glm::ivec2(0), window.SurfaceSize()}, colour);
+  Fill({glm::ivec2(0), window.PixelSize()}, colour);
 }
 
 // Draws a whole frame and shows it until it can be drawn over.
@@ -52,19 +59,28 @@ void ShowWhole(const Window& window, unsigned long colour) {
   FAIL() << "the window never kept what it showed";
 }
 
-// The window's pixels as the X server has them, row by row from the top, and their size.
+// The X window and the connection that the game's window is shown through.
+SDL_SysWMinfo SystemWindow() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info);
+  return info;
+}
+
+// The window's pixels as the X server has them, row by row from the top, and their size. The server is held
+// meanwhile, so that the size is that of the pixels.
 struct OnScreen {
   glm::ivec2 size{0};
   std::vector<unsigned long> pixels;
 
-  explicit OnScreen(const Window& window) {
-    window.MakeCurrent();
-    Display* display = glXGetCurrentDisplay();
-    XSync(display, False);
+  OnScreen(Display* display, ::Window window) {
+    XGrabServer(display);
     XWindowAttributes attributes{};
-    XGetWindowAttributes(display, glXGetCurrentDrawable(), &attributes);
+    XGetWindowAttributes(display, window, &attributes);
     size = {attributes.width, attributes.height};
-    XImage* image = XGetImage(display, glXGetCurrentDrawable(), 0, 0, size.x, size.y, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, window, 0, 0, size.x, size.y, AllPlanes, ZPixmap);
+    XUngrabServer(display);
+    XFlush(display);
     for (int y = 0; y < size.y; ++y) {
       for (int x = 0; x < size.x; ++x) pixels.push_back(XGetPixel(image, x, y) & 0xffffff);
     }
@@ -73,6 +89,14 @@ struct OnScreen {
 
   unsigned long At(glm::ivec2 fromTopLeft) const { return pixels[fromTopLeft.y * size.x + fromTopLeft.x]; }
 };
+
+// Once all that the window was asked to do is done.
+OnScreen ShownBy(const Window& window) {
+  window.MakeCurrent();
+  const SDL_SysWMinfo info = SystemWindow();
+  XSync(info.info.x11.display, False);
+  return {info.info.x11.display, info.info.x11.window};
+}
 
 class OnAScreen : public testing::Test {
  protected:
@@ -85,13 +109,31 @@ class OnAScreen : public testing::Test {
   static inline const std::shared_ptr<Window>& window = *new std::shared_ptr(Window::Open("Test", ReferenceSize));
 };
 
+TEST(Showing, KeepsPixelsOnlyWhereEachCostsAndTheirSizeCanBeKnown) {
+  const struct {
+    std::string_view driver;
+    Driver offers;
+    Showing chosen;
+  } cases[] = {
+      {"software through GLX", {.software = true, .copies = true, .onX = true}, Showing::Copying},
+      {"software through EGL", {.software = true, .keepsWhenSwapped = true, .onX = true}, Showing::SwappingKept},
+      {"software that loses what it swaps", {.software = true, .onX = true}, Showing::Swapping},
+      {"a GPU through GLX", {.copies = true, .onX = true}, Showing::Swapping},
+      {"a GPU through EGL", {.keepsWhenSwapped = true, .onX = true}, Showing::Swapping},
+      {"software elsewhere than on X", {.software = true, .copies = true, .keepsWhenSwapped = true}, Showing::Swapping},
+  };
+  for (const auto& [driver, offers, chosen] : cases) EXPECT_EQ(ShowingFor(offers), chosen) << driver;
+}
+
 TEST_F(OnAScreen, AFrameDrawnOverTheLastShowsBothWhereEachWasDrawn) {
-  ASSERT_TRUE(window->KeepsPixels()) << "a software driver on X keeps what it shows";
+  const bool throughEgl = SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
+  ASSERT_EQ(window->GetShowing(), throughEgl ? Showing::SwappingKept : Showing::Copying)
+      << "a software driver on X keeps what it shows";
   Fill({{0, 0}, {10, 20}}, Green);
   EXPECT_TRUE(window->Show());
 
-  const OnScreen shown(*window);
-  EXPECT_EQ(shown.size, window->SurfaceSize());
+  const OnScreen shown = ShownBy(*window);
+  EXPECT_EQ(shown.size, window->PixelSize());
   const glm::ivec2 bottomLeft(0, shown.size.y - 1);
   EXPECT_EQ(shown.At(bottomLeft), Green);
   EXPECT_EQ(shown.At(bottomLeft + glm::ivec2(9, -19)), Green);
@@ -103,24 +145,167 @@ TEST_F(OnAScreen, AFrameDrawnOverTheLastShowsBothWhereEachWasDrawn) {
 TEST_F(OnAScreen, AResizedWindowShowsFramesOfItsNewSize) {
   for (const glm::ivec2 size : {glm::ivec2(200, 410), glm::ivec2(260, 520)}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
-    for (int wait = 0; wait < 1000 && window->SurfaceSize() != size; ++wait) {
+    SDL_Window* resized = SDL_GL_GetCurrentWindow();
+    SDL_SetWindowSize(resized, size.x, size.y);
+    glm::ivec2 points(0);
+    for (int wait = 0; wait < 1000 && points != size; ++wait) {
       SDL_PumpEvents();
+      SDL_GetWindowSize(resized, &points.x, &points.y);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ASSERT_EQ(window->SurfaceSize(), size);
-
     ShowWhole(*window, Blue);
+    ASSERT_EQ(window->PixelSize(), size);
     Fill({size - 10, glm::ivec2(10)}, Green);
     EXPECT_TRUE(window->Show());
 
-    OnScreen shown(*window);
+    OnScreen shown = ShownBy(*window);
     ASSERT_EQ(shown.size, size);
     EXPECT_EQ(shown.At({size.x - 1, 0}), Green);
     EXPECT_EQ(shown.At({size.x - 10, 9}), Green);
     std::erase(shown.pixels, Green);
     EXPECT_EQ(shown.pixels.size(), size_t(size.x * size.y - 100));
     EXPECT_THAT(shown.pixels, Each(Eq(Blue)));
+  }
+}
+
+// Marks the corners of the canvas, and moves a box up and down its middle, so that most frames are drawn in parts.
+class Corners : public Application {
+ public:
+  static constexpr Color Ground = Color::Grey(0.5f);
+  static constexpr float Mark = 160;
+  // The box stays within this share of the height about the middle.
+  static constexpr float Band = 0.4f;
+  static constexpr std::pair<Vec2, unsigned long> Marks[] = {
+      {TopLeft, Red}, {TopRight, Green}, {BottomLeft, Blue}, {BottomRight, 0xffffff}};
+
+  explicit Corners(Engine& engine) {
+    engine.scene.clearColor = Ground;
+    for (const auto& [corner, colour] : Marks) {
+      const Color color{float(colour >> 16 & 0xff) / 255, float(colour >> 8 & 0xff) / 255, float(colour & 0xff) / 255};
+      engine.scene.Root()
+          .NewChild("Mark")
+          .SetImage(nullptr, color)
+          .SetAnchor(corner)
+          .SetPivot(corner)
+          .SetSize(Vec2(Mark));
+    }
+    box = engine.scene.Root().NewChild("Box").SetImage(nullptr, Color{1, 1, 0}).SetSize({300, 300});
+  }
+
+  void Step() override {
+    ++frames;
+    box.SetPosition({0, 0.5f * Band * ReferenceSize.y * std::sin(0.2f * float(frames))});
+  }
+
+  // Read by the person who resizes the window.
+  std::atomic<int> frames = 0;
+
+ private:
+  Node box;
+};
+
+// What a frame of Corners shows at a pixel, counted from the top-left corner, where it is sure of it.
+std::optional<unsigned long> Expected(glm::ivec2 frame, glm::ivec2 at, unsigned long ground) {
+  constexpr int Blur = 2;
+  const float scale = std::min(frame.x / ReferenceSize.x, frame.y / ReferenceSize.y);
+  const int mark = int(Corners::Mark * scale);
+  const int fromRight = frame.x - 1 - at.x;
+  const int fromBottom = frame.y - 1 - at.y;
+  const int x = std::min(at.x, fromRight);
+  const int y = std::min(at.y, fromBottom);
+  if (std::abs(x - mark) <= Blur || std::abs(y - mark) <= Blur) return std::nullopt;
+  if (x < mark && y < mark) return Corners::Marks[(at.y > fromBottom) * 2 + (at.x > fromRight)].second;
+  if (std::abs(at.y - frame.y / 2) < Corners::Band * frame.y / 2 + scale * 300) return std::nullopt;
+  return ground;
+}
+
+// Whether the picture is a frame of `frame` pixels, as the server crops or widens it to its size.
+bool ShowsFrameOf(const OnScreen& taken, glm::ivec2 frame, unsigned long ground) {
+  const glm::ivec2 seen = glm::min(taken.size, frame);
+  constexpr int Step = 5;
+  for (int y = 0; y < seen.y; y += Step) {
+    for (int x = 0; x < seen.x; x += Step) {
+      const std::optional<unsigned long> wanted = Expected(frame, {x, y}, ground);
+      if (!wanted) continue;
+      const unsigned long pixel = taken.pixels[y * taken.size.x + x];
+      for (int shift = 0; shift < 24; shift += 8) {
+        if (std::abs(int(pixel >> shift & 0xff) - int(*wanted >> shift & 0xff)) > 3) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Resizes the window back and forth as a person dragging its border would, and takes pictures of it meanwhile, from a
+// connection of its own.
+class Resizer {
+ public:
+  explicit Resizer(::Window window) : display(XOpenDisplay(nullptr)), window(window) {}
+  Resizer(const Resizer&) = delete;
+  ~Resizer() { XCloseDisplay(display); }
+
+  void Resize(glm::ivec2 size) {
+    XResizeWindow(display, window, size.x, size.y);
+    XFlush(display);
+  }
+
+  OnScreen Take() const { return {display, window}; }
+
+ private:
+  Display* display;
+  ::Window window;
+};
+
+TEST_F(OnAScreen, AWindowResizedWhileItDrawsShowsWholeFramesOnly) {
+  constexpr glm::ivec2 Sizes[] = {{432, 900}, {300, 600}};
+  constexpr int Rounds = 24;
+  constexpr int PicturesPerRound = 24;
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), Sizes[0].x, Sizes[0].y);
+  const ::Window resized = SystemWindow().info.x11.window;
+  Renderer renderer(window);
+  Engine engine({.referenceSize = ReferenceSize, .screenSize = window->PixelSize()}, renderer);
+  Corners corners(engine);
+  const Pixel ground = Pixel::Of(Corners::Ground);
+  const unsigned long groundPixel = ground.r << 16 | ground.g << 8 | ground.b;
+
+  std::vector<OnScreen> wrong;
+  int taken = 0;
+  std::thread person([&] {
+    Resizer resizer(resized);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> pause(2, 10);
+    // Until the game has shown some frames at the first size.
+    while (corners.frames < 30) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int round = 0; round < Rounds; ++round) {
+      resizer.Resize(Sizes[(round + 1) % 2]);
+      for (int picture = 0; picture < PicturesPerRound; ++picture) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
+        const OnScreen seen = resizer.Take();
+        ++taken;
+        const bool whole =
+            std::ranges::any_of(Sizes, [&](glm::ivec2 size) { return ShowsFrameOf(seen, size, groundPixel); });
+        if (!whole) wrong.push_back(seen);
+      }
+    }
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+  });
+  MainLoop(*window, engine, corners).Run();
+  person.join();
+
+  EXPECT_EQ(taken, Rounds * PicturesPerRound);
+  EXPECT_EQ(wrong.size(), 0) << "of " << taken << " pictures, after " << corners.frames << " frames";
+  if (!wrong.empty()) {
+    const OnScreen& first = wrong.front();
+    Bitmap picture{first.size.x, first.size.y, std::vector<Pixel>(first.pixels.size())};
+    for (int y = 0; y < first.size.y; ++y) {
+      for (int x = 0; x < first.size.x; ++x) {
+        const unsigned long pixel = first.pixels[(first.size.y - 1 - y) * first.size.x + x];
+        picture.At(x, y) = {std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel), 255};
+      }
+    }
+    const std::string path = testing::TempDir() + "wrong-frame.png";
+    if (WritePng(picture, path)) ADD_FAILURE() << "the first wrong picture is in " << path;
   }
 }
 

@@ -14,8 +14,6 @@ namespace korvane {
 // What a frame is drawn into, besides its quads.
 struct FrameSetup {
   glm::ivec2 size{0};
-  // Of the pixels drawn into, which are new when it changes.
-  glm::ivec2 surface{0};
   Color background;
   // The quads are cut to it.
   Rect clip;

@@ -79,8 +79,7 @@ void Renderer::Draw(const Scene& scene) {
   const DrawList& list = painter.Paint(scene);
   glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer);
   glViewport(0, 0, frameSize.x, frameSize.y);
-  const FrameSetup setup{frameSize, window->KeepsPixels() ? window->SurfaceSize() : frameSize,
-                         scene.clearColor.WithAlpha(1), scene.Root().WorldBounds()};
+  const FrameSetup setup{frameSize, scene.clearColor.WithAlpha(1), scene.Root().WorldBounds()};
   // What has not changed since the last frame is still on the screen.
   const std::vector<Rect> areas = window->KeepsPixels() ? lastFrame.Changes(list, setup, quadPass->AtlasSize())
                                                         : std::vector{Rect{Vec2(0), Vec2(frameSize)}};
