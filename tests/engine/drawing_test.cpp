@@ -29,6 +29,17 @@ float Ink(const Bitmap& picture) {
   return ink;
 }
 
+// Those of which a channel is more than rounding away from the other picture's.
+int PixelsOff(const Bitmap& picture, const Bitmap& other) {
+  int off = 0;
+  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+    const Pixel a = picture.pixels[i];
+    const Pixel b = other.pixels[i];
+    off += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 3;
+  }
+  return off;
+}
+
 int PartlyRedPixels(const Bitmap& picture) {
   return std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 10 && pixel.r < 245; });
 }
@@ -770,6 +781,53 @@ TEST_F(Redrawing, AFrameDrawnOverTheLastComesOutAsIfDrawnWhole) {
   EXPECT_THAT(redrawn.At(140, 40), Is(PureRed)) << "the box, moved";
   EXPECT_THAT(redrawn.At(25, 25), Is(Color::Grey(0.3f))) << "where it was";
   EXPECT_THAT(redrawn.At(50, 30), Is(PureGreen)) << "what it hid";
+}
+
+// Text is packed into the atlas in a frame that changes no pixel, and shown in a later one.
+TEST_F(Redrawing, TheAtlasHasWhatAFrameThatDrawsNothingAgainAddedToIt) {
+  const struct {
+    std::string_view name;
+    std::string text;
+    // Where the text is first, and whether an opaque box lies over it then.
+    Vec2 first;
+    bool covered;
+  } cases[] = {
+      {"just beyond the edge", "AB", {100, 240}, false},
+      {"under an opaque box", "CD", {100, 100}, true},
+  };
+  const auto stage = [](const Node& layer) {
+    const Node stage = layer.NewChild("Stage");
+    stage.NewChild("Ground").SetImage(nullptr, Color::Grey(0.3f)).SetPosition({100, 100}).SetSize({200, 200});
+    return stage;
+  };
+  const auto text = [](const Node& stage, const std::string& text) {
+    return Label::New("Text", stage, 60, White).SetText(text).SetPosition({100, 100});
+  };
+  for (const auto& [name, written, first, covered] : cases) {
+    const Node redrawn = stage(layer);
+    // What is packed first lies beside the white texel that plain quads read, and new texels there would be new to
+    // them too.
+    const Node padding = text(redrawn, "XYZ");
+    Picture();
+    padding.Destroy();
+    const Node under = redrawn.NewChild("Under");
+    const Node cover =
+        redrawn.NewChild("Cover").SetImage(nullptr, PureBlue).SetPosition({100, 100}).SetSize(Vec2(covered ? 190 : 0));
+    Picture();
+    const Node label = text(under, written).SetPosition(first);
+    Picture();
+    label.SetPosition({100, 100});
+    cover.Destroy();
+    const Bitmap shown = Picture();
+
+    const Node drawn = stage(wholeLayer);
+    text(drawn, written);
+    const Bitmap whole = this->whole.Picture();
+    EXPECT_EQ(PixelsOff(shown, whole), 0) << name;
+    EXPECT_GT(std::ranges::count(whole.pixels, Pixel::Of(White)), 100) << name;
+    redrawn.Destroy();
+    drawn.Destroy();
+  }
 }
 
 TEST_F(Drawing, APartOfTheScreenIsCapturedInPlace) {

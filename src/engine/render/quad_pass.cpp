@@ -98,6 +98,11 @@ QuadPass::QuadPass(std::shared_ptr<const Window> window)
 
 void QuadPass::Draw(const DrawList& list, glm::ivec2 screenSize, std::span<const Rect> areas, Color background,
                     const Rect& clip) {
+  // What a list adds to the atlas is there for the lists after it, also where it draws nothing again.
+  if (areas.empty()) {
+    for (const Batch& batch : list.batches) UpdateAtlas(batch);
+    return;
+  }
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   // Each area's ground follows the list's quads.
