@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 
 #include <algorithm>
@@ -58,5 +59,12 @@ struct Rect {
 
   friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The whole pixels that a rectangle reaches into, within bounds that lie on whole pixels. None, at a corner of them,
+// for a rectangle beside them.
+inline Rect WholePixels(const Rect& area, const Rect& bounds) {
+  const Vec2 min = glm::clamp(glm::floor(area.min), bounds.min, bounds.max);
+  return {min, glm::clamp(glm::ceil(area.max), min, bounds.max)};
+}
 
 }  // namespace korvane

@@ -690,7 +690,7 @@ TEST(RedrawingAFrame, FindsWhereTheNextListDrawsOtherPixels) {
   for (const auto& [name, setup, next] : wholes) {
     FrameMemory memory;
     memory.Changes(ListOf(row), Setup, 200);
-    EXPECT_THAT(memory.Changes(next, setup, 200), testing::ElementsAre(Whole)) << name;
+    EXPECT_THAT(memory.Changes(next, setup, 200), testing::ElementsAre(Rect{Vec2(0), Vec2(setup.size)})) << name;
   }
 
   // A quad that creeps is drawn again once it is far enough from where it was drawn, though never far from the last.

@@ -59,8 +59,7 @@ class Areas {
 
   // The whole pixels that it touches.
   void Add(const Rect& bounds) {
-    Rect pixels{glm::clamp(glm::floor(bounds.min), screen.min, screen.max),
-                glm::clamp(glm::ceil(bounds.max), screen.min, screen.max)};
+    Rect pixels = WholePixels(bounds, screen);
     if (pixels.Area() == 0) return;
     for (bool joined = true; joined;) {
       joined = false;

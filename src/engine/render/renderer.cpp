@@ -53,8 +53,7 @@ Rect ContentOf(std::span<const Solid> solids, const glm::mat4& worldToClip, glm:
     }
   }
   if (reach.min.x > reach.max.x) return {Vec2(0), Vec2(0)};
-  return {glm::clamp(glm::floor(reach.min) - 1.0f, whole.min, whole.max),
-          glm::clamp(glm::ceil(reach.max) + 1.0f, whole.min, whole.max)};
+  return WholePixels(reach.Grown(1), whole);
 }
 
 void Blit(GLuint from, glm::ivec2 size, GlTexture& to) {
@@ -118,8 +117,9 @@ Texture Renderer::CaptureScreen() {
 Texture Renderer::CaptureScreenPart(const Rect& pixels) {
   Texture capture = NewRenderTexture(frameSize.x, frameSize.y);
   GlTexture& texture = GlTexture::Of(capture);
-  const glm::ivec2 min = glm::clamp(glm::ivec2(glm::floor(pixels.min)), glm::ivec2(0), frameSize);
-  const glm::ivec2 max = glm::clamp(glm::ivec2(glm::ceil(pixels.max)), min, frameSize);
+  const Rect reached = WholePixels(pixels, {Vec2(0), Vec2(frameSize)});
+  const glm::ivec2 min(reached.min);
+  const glm::ivec2 max(reached.max);
   if (min != glm::ivec2(0) || max != frameSize) BeginPicture(texture.Framebuffer(), frameSize, Transparent);
   Bitmap part{max.x - min.x, max.y - min.y, std::vector<Pixel>((max.x - min.x) * (max.y - min.y))};
   glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer);
