@@ -11,6 +11,7 @@
 #include <chrono>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <thread>
 #include <vector>
 
@@ -219,9 +220,10 @@ std::optional<unsigned long> Expected(glm::ivec2 frame, glm::ivec2 at, unsigned 
   return ground;
 }
 
-// Whether the picture is a frame of `frame` pixels, as the server crops or widens it to its size.
-bool ShowsFrameOf(const OnScreen& taken, glm::ivec2 frame, unsigned long ground) {
-  const glm::ivec2 seen = glm::min(taken.size, frame);
+// Whether the picture is a frame of `frame` pixels, as the server keeps it in a window that has since been as small as
+// `kept` and is now of the picture's size.
+bool ShowsFrameOf(const OnScreen& taken, glm::ivec2 frame, glm::ivec2 kept, unsigned long ground) {
+  const glm::ivec2 seen = glm::min(glm::min(taken.size, frame), kept);
   constexpr int Step = 5;
   for (int y = 0; y < seen.y; y += Step) {
     for (int x = 0; x < seen.x; x += Step) {
@@ -260,6 +262,8 @@ TEST_F(OnAScreen, AWindowResizedWhileItDrawsShowsWholeFramesOnly) {
   constexpr glm::ivec2 Sizes[] = {{432, 900}, {300, 600}};
   constexpr int Rounds = 24;
   constexpr int PicturesPerRound = 24;
+  // Then dragged by its corner, a few pixels at a time, each step a few milliseconds after the last.
+  constexpr int Steps = 200;
   SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), Sizes[0].x, Sizes[0].y);
   const ::Window resized = SystemWindow().info.x11.window;
   Renderer renderer(window);
@@ -274,18 +278,37 @@ TEST_F(OnAScreen, AWindowResizedWhileItDrawsShowsWholeFramesOnly) {
     Resizer resizer(resized);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> pause(2, 10);
+    // The sizes that the window was given, in turn. Each picture must show a frame of one of them, as the sizes that
+    // came after it cropped it.
+    std::vector<glm::ivec2> given{Sizes[0]};
+    const auto look = [&] {
+      const OnScreen seen = resizer.Take();
+      ++taken;
+      glm::ivec2 kept = seen.size;
+      for (const glm::ivec2 size : given | std::views::reverse) {
+        kept = glm::min(kept, size);
+        if (ShowsFrameOf(seen, size, kept, groundPixel)) return;
+      }
+      wrong.push_back(seen);
+    };
+    const auto give = [&](glm::ivec2 size) {
+      given.push_back(size);
+      resizer.Resize(size);
+    };
     // Until the game has shown some frames at the first size.
     while (corners.frames < 30) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     for (int round = 0; round < Rounds; ++round) {
-      resizer.Resize(Sizes[(round + 1) % 2]);
+      give(Sizes[(round + 1) % 2]);
       for (int picture = 0; picture < PicturesPerRound; ++picture) {
         std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
-        const OnScreen seen = resizer.Take();
-        ++taken;
-        const bool whole =
-            std::ranges::any_of(Sizes, [&](glm::ivec2 size) { return ShowsFrameOf(seen, size, groundPixel); });
-        if (!whole) wrong.push_back(seen);
+        look();
       }
+    }
+    std::uniform_int_distribution<int> step(-12, 12);
+    for (int moved = 0; moved < Steps; ++moved) {
+      give(glm::clamp(given.back() + glm::ivec2(step(random), 2 * step(random)), Sizes[1], Sizes[0]));
+      std::this_thread::sleep_for(std::chrono::milliseconds(pause(random) / 2));
+      look();
     }
     SDL_Event quit{.type = SDL_QUIT};
     SDL_PushEvent(&quit);
@@ -293,7 +316,7 @@ TEST_F(OnAScreen, AWindowResizedWhileItDrawsShowsWholeFramesOnly) {
   MainLoop(*window, engine, corners).Run();
   person.join();
 
-  EXPECT_EQ(taken, Rounds * PicturesPerRound);
+  EXPECT_EQ(taken, Rounds * PicturesPerRound + Steps);
   EXPECT_EQ(wrong.size(), 0) << "of " << taken << " pictures, after " << corners.frames << " frames";
   if (!wrong.empty()) {
     const OnScreen& first = wrong.front();
