@@ -6,7 +6,9 @@
 
 #include "model/blocky.h"
 #include "moves.h"
+#include "store/keys.h"
 #include "support/puzzle_gestures.h"
+#include "support/redrawing_graphics.h"
 
 namespace korvane {
 namespace {
@@ -16,6 +18,9 @@ constexpr int Grudge = -8;
 
 class Playthrough : public testing::Test {
  protected:
+  explicit Playthrough(HarnessSetup setup = {.seed = 2026}, const std::function<void(Guard& store)>& fill = {})
+      : player(std::move(setup), fill) {}
+
   void Restart() {
     player.Relaunch();
     player.Tap("ÉLODIE");
@@ -124,7 +129,7 @@ class Playthrough : public testing::Test {
 
   const PlayState& State() { return player.State(); }
 
-  Player player{{.seed = 2026}};
+  Player player;
 };
 
 TEST_F(Playthrough, FromTheFirstLaunchToTheEnd) {
@@ -134,6 +139,71 @@ TEST_F(Playthrough, FromTheFirstLaunchToTheEnd) {
   ASSERT_NO_FATAL_FAILURE(FreeThemAll());
   ASSERT_NO_FATAL_FAILURE(SeeTheEnd());
   PlayWithAGuest();
+}
+
+// Parts of the same play on a screen that keeps its pixels, where every frame is drawn over the last and checked
+// against the same list drawn whole, also when the play breaks off.
+class RedrawnPlaythrough : public Playthrough {
+ protected:
+  // A quarter of the usual one each way, so that every frame of a stretch of play can be drawn twice in a test's time.
+  static constexpr glm::ivec2 Screen{135, 281};
+
+  explicit RedrawnPlaythrough(const std::function<void(Guard& store)>& fill = {})
+      : Playthrough({.screenSize = Screen, .seed = 2026, .graphics = std::make_shared<RedrawingGraphics>(Screen)},
+                    fill) {}
+
+  RedrawingGraphics& Graphics() { return static_cast<RedrawingGraphics&>(player.GetEngine().graphics); }
+
+  void TearDown() override {
+    const RedrawingGraphics& graphics = Graphics();
+    EXPECT_EQ(graphics.Differing(), 0) << fmt::format("{}", fmt::join(graphics.Faults(), "\n"));
+    // All but the few that start the atlas again.
+    EXPECT_GT(graphics.Compared(), 0.99 * graphics.Frames()) << "of " << graphics.Frames() << " frames";
+  }
+};
+
+TEST_F(RedrawnPlaythrough, FromTheFirstLaunchDrawsEachFrameAsIfWhole) {
+  Graphics().stage = "naming the slot";
+  player.NewSlot("élodie");
+  Graphics().stage = "the slot's menu";
+  player.Tap("CHALLENGES");
+  Graphics().stage = "the first lesson";
+  PlayUntil(Aim::Win, [&] { return player.Sees("YOUR TURN!"); });
+  for (int level = 1; level <= 3; ++level) {
+    Graphics().stage = fmt::format("level {}", level);
+    WinLevel(level);
+  }
+  Graphics().stage = "the home screen";
+  Restart();
+}
+
+// Once he has been through the floor.
+class RedrawnBackstage : public RedrawnPlaythrough {
+ protected:
+  RedrawnBackstage()
+      : RedrawnPlaythrough([](Guard& store) {
+          store.SaveText(NameKey(0), "élodie");
+          store.Save(SlotKey(0), 31);
+          store.Save(TutoKey(0), 1);
+          store.Save(StoryOpenKey(0), 1);
+          store.Save(StoryKey(0), 30);
+          store.Save(DeathsKey(0), Blocky::Awake);
+          store.Save(TrustKey(0), Grudge);
+          store.Save(NamedKey(0), 1);
+          store.Save(BackstageKey(0), 1);
+        }) {}
+};
+
+TEST_F(RedrawnBackstage, DrawsEachFrameAsIfWhole) {
+  Graphics().stage = "the home screen";
+  player.OpenSlot();
+  Graphics().stage = "the slot's menu";
+  player.Tap("STORY");
+  Graphics().stage = "the backstage";
+  ASSERT_NO_FATAL_FAILURE(FreeCaptives(2));
+  Graphics().stage = "leaving the backstage";
+  player.Tap("BACK");
+  player.Run(2);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ class Painter {
  public:
   // The list holds until the next call. Its patches are never repeated, so a device must be given every list.
   const DrawList& Paint(const Scene& scene);
+  // The list that the last call gave.
+  const DrawList& Last() const { return list; }
 
  private:
   DrawList list;

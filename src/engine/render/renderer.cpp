@@ -89,6 +89,27 @@ int Renderer::DrawCalls() const {
   return quadPass->DrawCalls();
 }
 
+bool Renderer::DrawLastListWhole(const Scene& scene, const Texture& target) {
+  const DrawList& last = painter.Last();
+  if (last.RestartsAtlas()) return false;
+  window->MakeCurrent();
+  // Its patches were written as that frame was drawn, if at all, and writing them now would hide their loss.
+  DrawList list;
+  list.quads = last.quads;
+  for (const Batch& batch : last.batches) {
+    list.batches.push_back(batch);
+    list.batches.back().patches.clear();
+  }
+  const Rect whole{Vec2(0), Vec2(frameSize)};
+  glBindFramebuffer(GL_FRAMEBUFFER, GlTexture::Of(target).Framebuffer());
+  glViewport(0, 0, frameSize.x, frameSize.y);
+  quadPass->Draw(list, frameSize, std::span(&whole, 1), scene.clearColor.WithAlpha(1), scene.Root().WorldBounds());
+  glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer);
+  target->Repainted();
+  CheckGl("drawing a frame again");
+  return true;
+}
+
 void Renderer::Show() {
   if (!window->Show()) lastFrame = FrameMemory();
 }

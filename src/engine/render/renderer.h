@@ -37,6 +37,11 @@ class Renderer : public Graphics {
   // That the last frame took.
   int DrawCalls() const;
 
+ protected:
+  // For a test of the frame memory, draws the list that the last Draw painted of `scene` again, whole, into `target` of
+  // the frame's size and from the atlas as that frame left it, or says no for a list that starts the atlas again.
+  bool DrawLastListWhole(const Scene& scene, const Texture& target);
+
  private:
   std::shared_ptr<const Window> window;
   Painter painter;
