@@ -452,7 +452,7 @@ TEST_F(Drawing, APictureWithClearMarginsIsDrawnOnlyAboutWhatItShows) {
       box.SetImage(MakeSprite(Bitmap::Painted(64, 64, paint)), White);
       float pixels = 0;
       Painter painter;
-      for (const Batch& batch : painter.Paint(GetEngine().scene).batches) pixels += batch.pixels;
+      for (const Quad& quad : painter.Paint(GetEngine().scene).quads) pixels += AreaOf(quad);
       return std::pair(Picture(), pixels);
     };
     const auto [trimmed, trimmedPixels] = drawn(false);
