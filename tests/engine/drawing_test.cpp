@@ -348,6 +348,49 @@ TEST_F(Drawing, TheSidesOfASlicedPictureAreDrawnPlainAndKeepTheirSoftEdges) {
   EXPECT_EQ(corners.size(), 4);
 }
 
+// Corners small enough to be drawn as one quad each meet sides long enough to be cut along the pixels, and those meet
+// the plain middle, at cuts that sweep past the middles of pixels, some a hair's breadth from one, where a driver may
+// round them onto it. Where the picture is half seen through, a pixel drawn twice shows as well as one left out.
+TEST_F(Drawing, TheCellsOfASlicedPictureMeetWithoutAGapOrAnOverlapWhereverTheyAreCut) {
+  // Opaque up to its edges, with slightly rounded corners.
+  const auto rounded = [](int x, int y) {
+    const float beyond = Length(glm::max(glm::abs(Vec2(x, y) + 0.5f - 32.0f) - 26.0f, 0.0f));
+    return White.WithAlpha(Clamp01(6.5f - beyond));
+  };
+  const Sprite sprite = MakeSprite(Bitmap::Painted(64, 64, rounded), 24);
+  constexpr Vec2 Size{160, 100};
+  constexpr float Border = 24;
+  const float offsets[] = {0,    0.0019f, 0.1f,   0.25f,   0.4981f, 0.499f, 0.4999f,
+                           0.5f, 0.5001f, 0.501f, 0.5019f, 0.75f,   0.9981f};
+  for (const Color color : {PureRed, PureRed.WithAlpha(0.5f)}) {
+    const Node box = Box({0, 0}, Size, color, sprite).SetSliced();
+    const Color inside{color.a, 0, 0};
+    for (const float offset : offsets) {
+      const Vec2 min(20 + offset, 30 + offset);
+      box.SetPosition(min + Size / 2.0f);
+      const Bitmap picture = Picture();
+      // Every row and column more than a pixel inside, through both corners and the middle.
+      const auto check = [&](int axis) {
+        const int across = 1 - axis;
+        const float lines[] = {min[across] + Border / 2, min[across] + Size[across] / 2,
+                               min[across] + Size[across] - Border / 2};
+        for (int line = static_cast<int>(std::ceil(min[axis] + 0.5f)); line + 1.5f < min[axis] + Size[axis]; ++line) {
+          for (const float at : lines) {
+            glm::ivec2 pixel;
+            pixel[axis] = line;
+            pixel[across] = static_cast<int>(at);
+            ASSERT_THAT(picture.At(pixel.x, pixel.y), Is(inside))
+                << "alpha " << color.a << ", offset " << offset << ", at " << pixel.x << ", " << pixel.y;
+          }
+        }
+      };
+      check(0);
+      check(1);
+    }
+    box.Destroy();
+  }
+}
+
 TEST_F(Drawing, RowsThatBrightenEvenlyAreDrawnWithoutReadingTexelsAsTheFilterWouldReadThem) {
   // A dark lip at the bottom, rounded corners at the top, and between them opaque rows that brighten evenly.
   const auto bevelled = [](int x, int y) {
@@ -420,7 +463,7 @@ TEST_F(Drawing, APictureWithClearMarginsIsDrawnOnlyAboutWhatItShows) {
       box.SetImage(MakeSprite(Bitmap::Painted(64, 64, paint)), White);
       float pixels = 0;
       Painter painter;
-      for (const Batch& batch : painter.Paint(GetEngine().scene).batches) pixels += batch.pixels;
+      for (const Quad& quad : painter.Paint(GetEngine().scene).quads) pixels += AreaOf(quad);
       return std::pair(Picture(), pixels);
     };
     const auto [trimmed, trimmedPixels] = drawn(false);

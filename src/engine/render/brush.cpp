@@ -84,6 +84,7 @@ void Brush::FillQuads(const Rect& rect, const Region& region, Pixel color) const
     const std::array<Vec2, 4> fractions{drawn.min, part.min, part.max, drawn.max};
     std::array<Cut, 4> cuts;
     for (int i = 0; i < std::ssize(cuts); ++i) cuts[i] = CutAt(rect, region, fractions[i], fractions[i]);
+    cuts[1].between = cuts[2].between = glm::bvec2(true);
     if (edges == Edges::Smooth) Widen(cuts.front(), cuts.back(), region, rect.Size(), drawn);
     // A core that reaches an edge of what is drawn reaches it as widened, and leaves no cell beyond it.
     for (int axis = 0; axis < 2; ++axis) {
@@ -102,6 +103,7 @@ void Brush::FillQuads(const Rect& rect, const Region& region, Pixel color) const
 void Brush::FillSliced(const Rect& rect, const Region& region, const NineSlice& slices, Pixel color) const {
   std::array<Cut, 4> cuts;
   for (int i = 0; i < std::ssize(cuts); ++i) cuts[i] = CutAt(rect, region, slices.rectCuts[i], slices.pictureCuts[i]);
+  cuts[1].between = cuts[2].between = glm::bvec2(true);
   const bool plainMiddle = region.core && region.core->texel == region.core->top &&
                            region.core->part.Contains(slices.pictureCuts[1]) &&
                            region.core->part.Contains(slices.pictureCuts[2]);
@@ -209,6 +211,7 @@ void Brush::TakeAxis(Cut& cut, const Cut& from, int axis) {
   cut.uv[axis] = from.uv[axis];
   cut.insideMin[axis] = from.insideMin[axis];
   cut.insideMax[axis] = from.insideMax[axis];
+  cut.between[axis] = from.between[axis];
 }
 
 void Brush::Widen(Cut& min, Cut& max, const Region& region, Vec2 pictureUnits, const Rect& part) const {
@@ -294,8 +297,12 @@ Brush::Runs Brush::RunsBetween(const Cut& from, const Cut& to, int axis) const {
   const float first = std::ceil(std::min(start, end) - HalfPixel);
   const float last = std::ceil(std::max(start, end) - HalfPixel) - 1;
   Runs runs;
+  float begun = first;
+  float reached = first;
   const auto add = [&](float pixel, float past, float covered) {
     if (covered <= 0) return;
+    if (runs.count == 0) begun = pixel;
+    reached = past;
     if (runs.count > 0 && runs.runs[runs.count - 1].coverage == covered) {
       runs.runs[runs.count - 1].to = cut(past);
     } else {
@@ -311,6 +318,16 @@ Brush::Runs Brush::RunsBetween(const Cut& from, const Cut& to, int axis) const {
     }
     add(pixel, pixel + 1, coverage(pixel + HalfPixel));
   }
+  // A run that reaches a cut between two cells ends on it, not on its pixel's edge, as the other cell does if it is
+  // drawn whole. A driver may round a cut that lies a hair from a pixel's middle onto it, and then gives that pixel to
+  // one of the quads that share the cut; decided here, it could fall to neither cell, or to both.
+  if (runs.count == 0) return runs;
+  const bool ascending = start <= end;
+  const Cut& low = ascending ? from : to;
+  const Cut& high = ascending ? to : from;
+  const auto onCut = [](const Cut& at) { return Cut{at.local, at.uv, Vec2(1), Vec2(1)}; };
+  if (begun == first && low.between[axis]) runs.runs[0].from = onCut(low);
+  if (reached == last + 1 && high.between[axis]) runs.runs[runs.count - 1].to = onCut(high);
   return runs;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <array>
 #include <optional>
 #include <span>
@@ -45,6 +47,8 @@ class Brush {
     Vec2 uv;
     Vec2 insideMin;
     Vec2 insideMax;
+    // Along each axis, whether it lies between two cells of a grid, which share it.
+    glm::bvec2 between{false};
   };
   struct Run {
     Cut from;

@@ -109,7 +109,7 @@ void DrawList::Add(const Quad& quad, const Texture& texture, Needs needs, float 
   memberBounds[batch].push_back(bounds);
   painted.push_back({quad, bounds, texture ? texture->Picture() : 0, needs});
   ++batches[batch].quadCount;
-  batches[batch].pixels += pixels;
+  if (batch == std::ssize(batches) - 1) lastBatchPixels += pixels;
   batches[batch].bounds = batches[batch].bounds.Joined(bounds);
 }
 
@@ -145,6 +145,7 @@ void DrawList::Clear() {
   memberBounds.clear();
   covers.clear();
   firstOfAtlas = 0;
+  lastBatchPixels = 0;
   overdrawn.fill(0);
 }
 
@@ -271,13 +272,10 @@ void DrawList::Regroup() {
     if (to < 0 && !Gives(painted[quad].needs, Needs::Texels)) to = nearest(quad, from - 1, std::min(after, from - 1));
     if (to < 0) continue;
 
-    const float pixels = AreaOf(painted[quad].quad);
     std::erase(members[from], quad);
     --batches[from].quadCount;
-    batches[from].pixels -= pixels;
     members[to].insert(std::ranges::upper_bound(members[to], quad), quad);
     ++batches[to].quadCount;
-    batches[to].pixels += pixels;
     batches[to].bounds = batches[to].bounds.Joined(painted[quad].bounds);
     batchOf[quad] = to;
   }
@@ -308,7 +306,7 @@ int DrawList::BatchFor(const Texture& texture, Needs needs, float pixels, const 
   }
 
   if (pixels < LargeQuad) {
-    if (last >= firstOfAtlas && batches[last].texture == texture && batches[last].pixels < LargeQuad) {
+    if (last >= firstOfAtlas && batches[last].texture == texture && lastBatchPixels < LargeQuad) {
       batches[last].needs = batches[last].needs | needs;
       return last;
     }
@@ -334,6 +332,7 @@ int DrawList::NewBatch(const Texture& texture, Needs needs) {
   batches.push_back({.texture = texture, .needs = needs});
   members.emplace_back();
   memberBounds.emplace_back();
+  lastBatchPixels = 0;
   return static_cast<int>(batches.size()) - 1;
 }
 

@@ -80,7 +80,6 @@ struct Batch {
   Needs needs = Needs::None;
   std::vector<Patch> patches;
   int quadCount = 0;
-  float pixels = 0;
   // Of its quads' corners.
   Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
   // The atlas starts again before the patches, as a square of this size.
@@ -147,6 +146,8 @@ class DrawList {
   std::vector<Cover> covers;
   // The batches before it draw from an atlas that is no more.
   int firstOfAtlas = 0;
+  // Of the quads of the last batch, which is small while they add up to less than a large quad.
+  float lastBatchPixels = 0;
   // For each need, the pixels of the quads that have it and were drawn reading texels that they do not need.
   std::array<float, 16> overdrawn{};
 };
