@@ -322,10 +322,11 @@ int DrawList::BatchFor(const Texture& texture, Needs needs, float pixels, const 
 
 bool DrawList::Overlaps(int batch, const Rect& bounds, int& checks) const {
   if (!batches[batch].bounds.Overlaps(bounds)) return false;
-  for (const Rect& member : memberBounds[batch]) {
-    if (++checks > MostOverlapChecks || member.Overlaps(bounds)) return true;
-  }
-  return false;
+  const std::vector<Rect>& members = memberBounds[batch];
+  // A quad that would need more checks is taken to overlap, whichever its members are.
+  checks += static_cast<int>(members.size());
+  if (checks > MostOverlapChecks) return true;
+  return std::ranges::any_of(members, [&](const Rect& member) { return member.Overlaps(bounds); });
 }
 
 int DrawList::NewBatch(const Texture& texture, Needs needs) {
