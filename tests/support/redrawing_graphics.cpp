@@ -2,14 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <stdexcept>
 
 #include "engine/desktop/window.h"
 #include "engine/scene.h"
 #include "pictures/comparison.h"
+#include "support/temp_folder.h"
 
 namespace korvane {
 namespace {
@@ -23,13 +21,6 @@ Pictures::Image AsImage(const Bitmap& bitmap) {
     std::memcpy(&image.channels[(bitmap.height - 1 - y) * row], &bitmap.pixels[y * bitmap.width], row);
   }
   return image;
-}
-
-// Left after the test, to be looked at.
-std::string NewFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "korvane-redrawn-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-  return pattern;
 }
 
 }  // namespace
@@ -60,7 +51,8 @@ void RedrawingGraphics::Check(const Bitmap& redrawn, const Bitmap& whole) {
   std::string fault = fmt::format(
       "frame {} ({}): {} pixels off by up to {} levels, from ({}, {}) to ({}, {}) counted from the top left", frames,
       stage, comparison.strays, comparison.largest, box.left, box.top, box.right, box.bottom);
-  if (folder.empty()) folder = NewFolder();
+  // Left after the test, to be looked at.
+  if (folder.empty()) folder = NewTempFolder("korvane-redrawn");
   const std::string stem = fmt::format("{}/frame-{}", folder, frames);
   const bool saved = Pictures::WritePng(over, stem + "-redrawn.png") &&
                      Pictures::WritePng(drawn, stem + "-whole.png") &&

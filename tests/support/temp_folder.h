@@ -7,14 +7,17 @@
 
 namespace korvane {
 
+// A new, empty folder among the system's temporary ones, whose name begins with `name`.
+inline std::filesystem::path NewTempFolder(const std::string& name = "korvane") {
+  std::string pattern = std::filesystem::temp_directory_path() / (name + "-XXXXXX");
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+  return pattern;
+}
+
 // A new, empty folder that goes, with all that is in it, when this does.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "korvane-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-    path = pattern;
-  }
+  TempFolder() : path(NewTempFolder()) {}
   TempFolder(const TempFolder&) = delete;
   ~TempFolder() {
     std::error_code ignored;
